@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "platform/core/FrameTask.h"
+
+namespace platform {
+
+class SceneObject;
+class Collider;
+struct PointerEvent;
+
+// Base of every piece of game code on a scene object. The callbacks run at fixed moments of an
+// object's life and of each frame; the world calls them, game code overrides them.
+class Component {
+ public:
+  Component() = default;
+  // A copy (used when an object is spawned from a template) keeps the tuned fields and the
+  // enabled flag, and nothing of the original's life.
+  Component(const Component& other) : _enabled(other._enabled) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  SceneObject& gameObject() const { return *_object; }
+  const std::string& TypeName() const;
+
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Runs the task's first segment at once, then resumes it after each of its waits.
+  void StartTask(FrameTask task);
+  // Ends every task of this component; safe from inside one of them.
+  void StopAllTasks();
+
+  // Lifecycle callbacks.
+  virtual void Awake() {}      // created: the object became active for the first time
+  virtual void OnEnable() {}   // enabled, or its object became active
+  virtual void Start() {}      // first started: before its first frame, after every Awake of its scene load
+  virtual void Update() {}     // each frame
+  virtual void FixedUpdate() {}  // each physics step
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnGUI() {}
+  virtual void OnTriggerEnter2D(Collider& /*other*/) {}
+  virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+  virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+  virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
+  virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+  virtual void OnDrag(const PointerEvent& /*event*/) {}
+
+  // What the world knows of this component's life.
+  bool IsCreated() const { return _created; }
+  bool IsStarted() const { return _started; }
+  bool IsDestroyed() const { return _destroyed; }
+
+ private:
+  friend class SceneObject;
+  friend class World;
+
+  SceneObject* _object = nullptr;
+  const struct ComponentType* _type = nullptr;
+  bool _enabled = true;
+  bool _created = false;
+  bool _started = false;
+  bool _startQueued = false;
+  bool _destroyed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/core/ComponentType.h"
+
+#include <map>
+
+namespace platform {
+
+namespace {
+struct Registry {
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName;
+  std::map<std::type_index, ComponentType*> byType;
+};
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+}  // namespace
+
+ComponentType& ComponentTypes::Add(std::string name, std::type_index type) {
+  Registry& r = TheRegistry();
+  auto& slot = r.byName[name];
+  if (!slot) slot = std::make_unique<ComponentType>();
+  slot->name = std::move(name);
+  slot->type = type;
+  r.byType[type] = slot.get();
+  return *slot;
+}
+
+const ComponentType* ComponentTypes::Find(std::string_view name) {
+  auto& r = TheRegistry();
+  auto it = r.byName.find(name);
+  return it == r.byName.end() ? nullptr : it->second.get();
+}
+
+const ComponentType* ComponentTypes::Find(std::type_index type) {
+  auto& r = TheRegistry();
+  auto it = r.byType.find(type);
+  return it == r.byType.end() ? nullptr : it->second;
+}
+
+std::vector<const ComponentType*> ComponentTypes::All() {
+  std::vector<const ComponentType*> all;
+  for (auto& [name, type] : TheRegistry().byName) all.push_back(type.get());
+  return all;
+}
+
+}  // namespace platform

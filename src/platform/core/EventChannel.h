@@ -1,0 +1,119 @@
+#pragma once
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Trace.h"
+#include "platform/core/TraceValue.h"
+
+namespace platform {
+
+// Channels register by name ("Owner.field") so that tools and tests can find them.
+class ChannelBase {
+ public:
+  explicit ChannelBase(std::string name);
+  ChannelBase(const ChannelBase&) = delete;
+  ChannelBase& operator=(const ChannelBase&) = delete;
+  virtual ~ChannelBase();
+
+  const std::string& Name() const { return _name; }
+  virtual size_t ListenerCount() const = 0;
+  virtual void Clear() = 0;
+  // Drops every entry of an owner that is going away, so that no raise reaches freed memory.
+  virtual void RemoveOwner(const void* owner) = 0;
+
+  static void ForgetOwner(const void* owner);
+  static ChannelBase* Find(std::string_view name);
+  static std::vector<ChannelBase*> All();
+
+ private:
+  std::string _name;
+};
+
+// A static, ordered list of listeners. Joining appends (the same listener may be present twice
+// and then runs twice); leaving removes the last matching entry; a raise calls exactly the
+// entries present when it began, so joins and leaves made during a raise count from the next one.
+template <class... Args>
+class EventChannel final : public ChannelBase {
+ public:
+  using ChannelBase::ChannelBase;
+
+  // A member function of a component (or any object) as listener: identified by both.
+  template <class T>
+  void Join(T* owner, void (T::*method)(Args...)) {
+    Entry entry{owner, KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); }};
+    Modify([&](List& list) { list.push_back(std::move(entry)); });
+  }
+  template <class T>
+  void Leave(T* owner, void (T::*method)(Args...)) {
+    RemoveLast(owner, KeyOf(method));
+  }
+
+  // Any callable as listener, identified by an owner and a key of the caller's choosing.
+  void Join(const void* owner, const void* key, std::function<void(Args...)> handler) {
+    Entry entry{owner, KeyOf(key), std::move(handler)};
+    Modify([&](List& list) { list.push_back(std::move(entry)); });
+  }
+  void Leave(const void* owner, const void* key) { RemoveLast(owner, KeyOf(key)); }
+
+  void Raise(Args... args) {
+    if (Trace::Enabled()) Trace::Channel(Name(), nlohmann::json::array({TraceValue(args)...}));
+    // Holding the list keeps it alive and unchanged: modifications replace it with a copy.
+    std::shared_ptr<const List> snapshot = _list;
+    if (!snapshot) return;
+    for (const Entry& entry : *snapshot) entry.handler(args...);
+  }
+
+  size_t ListenerCount() const override { return _list ? _list->size() : 0; }
+  void Clear() override { _list.reset(); }
+  void RemoveOwner(const void* owner) override {
+    if (!_list) return;
+    bool found = false;
+    for (const Entry& e : *_list) found = found || e.owner == owner;
+    if (found) Modify([owner](List& list) { std::erase_if(list, [owner](const Entry& e) { return e.owner == owner; }); });
+  }
+
+ private:
+  using Key = std::array<unsigned char, 2 * sizeof(void*)>;
+  struct Entry {
+    const void* owner;
+    Key key;
+    std::function<void(Args...)> handler;
+  };
+  using List = std::vector<Entry>;
+
+  template <class M>
+  static Key KeyOf(M member) {
+    static_assert(sizeof(M) <= sizeof(Key));
+    Key key{};
+    std::memcpy(key.data(), &member, sizeof(M));
+    return key;
+  }
+
+  template <class F>
+  void Modify(F&& change) {
+    auto copy = _list ? std::make_shared<List>(*_list) : std::make_shared<List>();
+    change(*copy);
+    _list = std::move(copy);
+  }
+
+  void RemoveLast(const void* owner, const Key& key) {
+    if (!_list) return;
+    for (size_t i = _list->size(); i-- > 0;) {
+      const Entry& entry = (*_list)[i];
+      if (entry.owner == owner && entry.key == key) {
+        Modify([i](List& list) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(i)); });
+        return;
+      }
+    }
+  }
+
+  std::shared_ptr<const List> _list;
+};
+
+}  // namespace platform

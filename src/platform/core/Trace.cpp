@@ -1,0 +1,51 @@
+#include "platform/core/Trace.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Time.h"
+
+namespace platform {
+
+std::function<void(const std::string&)>* Trace::_sink = nullptr;
+
+namespace {
+std::FILE* g_file = nullptr;
+std::function<void(const std::string&)> g_sinkStorage;
+}  // namespace
+
+bool Trace::OpenFile(const std::filesystem::path& path) {
+  Close();
+  if (path.empty()) return true;
+  g_file = std::fopen(path.c_str(), "w");
+  if (!g_file) return false;
+  SetSink([](const std::string& line) {
+    std::fputs(line.c_str(), g_file);
+    std::fputc('\n', g_file);
+  });
+  return true;
+}
+
+void Trace::SetSink(std::function<void(const std::string&)> sink) {
+  g_sinkStorage = std::move(sink);
+  _sink = g_sinkStorage ? &g_sinkStorage : nullptr;
+}
+
+void Trace::Close() {
+  SetSink(nullptr);
+  if (g_file) {
+    std::fclose(g_file);
+    g_file = nullptr;
+  }
+}
+
+void Trace::Write(std::string_view kind, std::string_view name, const nlohmann::json& args) {
+  if (!_sink) return;
+  // Fixed key order and a fixed time format keep traces byte-identical between runs.
+  const std::string line =
+      fmt::format(R"({{"frame":{},"time":{:.3f},"kind":"{}","name":{},"args":{}}})", Time::frameCount,
+                  Time::unscaledTime, kind, nlohmann::json(std::string(name)).dump(),
+                  args.is_null() ? std::string("[]") : args.dump());
+  (*_sink)(line);
+}
+
+}  // namespace platform
