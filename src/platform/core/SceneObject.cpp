@@ -7,21 +7,21 @@
 
 namespace platform {
 
-SceneObject::SceneObject(World* world, std::string objectName) : name(std::move(objectName)), _world(world) {}
+SceneObject::SceneObject(World* world, std::string objectName)
+    : name(std::move(objectName)), _world(world), _activeInHierarchy(world != nullptr) {}
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-  if (!_world) return false;
-  for (const SceneObject* o = this; o; o = o->_parent)
-    if (!o->_activeSelf) return false;
-  return true;
+void SceneObject::RefreshActive() {
+  _activeInHierarchy = _world && _activeSelf && (!_parent || _parent->_activeInHierarchy);
+  for (SceneObject* child : _children) child->RefreshActive();
 }
 
 void SceneObject::SetActive(bool active) {
   if (active == _activeSelf) return;
   const bool was = activeInHierarchy();
   _activeSelf = active;
+  RefreshActive();
   const bool now = activeInHierarchy();
   if (was == now || !_world || _world->Loading()) return;
   if (now)
@@ -71,6 +71,7 @@ void SceneObject::SetParent(SceneObject* newParent) {
     newParent->_children.push_back(this);
   else if (_world)
     _world->_roots.push_back(this);
+  RefreshActive();
   const bool now = activeInHierarchy();
   if (was == now || !_world || _world->Loading()) return;
   if (now)

@@ -28,7 +28,7 @@ class SceneObject {
   const Transform& transform() const { return _transform; }
 
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
 
   SceneObject* parent() const { return _parent; }
@@ -114,6 +114,8 @@ class SceneObject {
   }
 
   void Attach(std::unique_ptr<Component> component);
+  // Recomputes the cached active-in-hierarchy flag of this subtree.
+  void RefreshActive();
   void DetachFromParent();
   // Runs the callbacks of a change of active-in-hierarchy over this subtree.
   void OnHierarchyActivated();
@@ -122,6 +124,7 @@ class SceneObject {
   World* _world;
   Transform _transform{*this};
   bool _activeSelf = true;
+  bool _activeInHierarchy = false;  // cached: read every frame for every component
   bool _destroyQueued = false;
   SceneObject* _parent = nullptr;
   std::vector<SceneObject*> _children;  // owned by the world (or by the template holder)

@@ -129,6 +129,7 @@ SceneObject* World::Spawn(const SceneObject& original, Vec3 position, SceneObjec
     parent->_children.push_back(root);
   else
     _roots.push_back(root);
+  root->RefreshActive();
   root->_transform.SetPosition(position);
   if (root->activeInHierarchy() && !Loading()) root->OnHierarchyActivated();
   return root;
@@ -181,6 +182,7 @@ void World::DestroyNow(SceneObject* object) {
     _destroyQueue.erase(std::remove(_destroyQueue.begin(), _destroyQueue.end(), o), _destroyQueue.end());
     o->_children.clear();
     o->_parent = nullptr;
+    o->_activeInHierarchy = false;
   }
   // Children go first so that no object outlives the pointers to it.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {

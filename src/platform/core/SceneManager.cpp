@@ -1,0 +1,81 @@
+#include "platform/core/SceneManager.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+namespace {
+SceneManager::Builder g_builder;
+int g_sceneCount = 0;
+int g_active = -1;
+std::shared_ptr<SceneLoad> g_pending;
+
+void Build(int index, World& world) {
+  Trace::Platform("scene load", nlohmann::json::array({index}));
+  world.UnloadScene();
+  g_active = index;
+  world.BeginLoad();
+  try {
+    g_builder(index, world);
+  } catch (...) {
+    world.EndLoad();
+    throw;
+  }
+  world.EndLoad();
+}
+}  // namespace
+
+void SceneManager::Install(Builder builder, int sceneCount) {
+  g_builder = std::move(builder);
+  g_sceneCount = sceneCount;
+}
+
+int SceneManager::SceneCount() { return g_sceneCount; }
+int SceneManager::ActiveSceneIndex() { return g_active; }
+
+void SceneManager::LoadScene(int index) {
+  if (index < 0 || index >= g_sceneCount || !g_builder) {
+    LogLine("no scene with index " + std::to_string(index));
+    return;
+  }
+  Build(index, World::Current());
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int index) {
+  auto load = std::make_shared<SceneLoad>();
+  load->index = index;
+  if (index < 0 || index >= g_sceneCount || !g_builder) {
+    LogLine("no scene with index " + std::to_string(index));
+    load->progress = 1.0f;
+    load->isDone = true;
+    return load;
+  }
+  g_pending = load;  // a later request replaces an earlier one that has not switched yet
+  return load;
+}
+
+void SceneManager::Tick(World& world) {
+  if (!g_pending) return;
+  std::shared_ptr<SceneLoad> load = g_pending;
+  if (load->progress < 0.9f) {  // first frame: the scene is read and ready to switch
+    load->progress = 0.9f;
+    return;
+  }
+  g_pending.reset();
+  Build(load->index, world);
+  load->progress = 1.0f;
+  load->isDone = true;
+}
+
+void SceneManager::Reset() {
+  g_builder = nullptr;
+  g_sceneCount = 0;
+  g_active = -1;
+  g_pending.reset();
+}
+
+}  // namespace platform

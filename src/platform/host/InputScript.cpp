@@ -1,0 +1,112 @@
+#include "platform/host/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+struct LineReader {
+  const std::string& source;
+  int line;
+  const std::vector<std::string>& words;
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ScriptError(source + ":" + std::to_string(line) + ": " + what);
+  }
+  double Number(size_t i, const char* what) const {
+    if (i >= words.size()) Fail(std::string("missing ") + what);
+    const std::string& w = words[i];
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (ec != std::errc() || ptr != w.data() + w.size() || !std::isfinite(value))
+      Fail(std::string(what) + " must be a number, not \"" + w + "\"");
+    return value;
+  }
+  void ExpectCount(size_t n) const {
+    if (words.size() != n) Fail("expected " + std::to_string(n - 2) + " word(s) after \"at TIME\"");
+  }
+};
+
+InputCommand ParseLine(const std::vector<std::string>& words, const std::string& source, int line) {
+  LineReader r{source, line, words};
+  if (words[0] != "at") r.Fail("a command starts with \"at TIME\"");
+  InputCommand c;
+  c.line = line;
+  c.time = r.Number(1, "a time");
+  if (c.time < 0) r.Fail("a time cannot be negative");
+  if (words.size() < 3) r.Fail("missing a command after the time");
+  const std::string& verb = words[2];
+  using K = InputCommand::Kind;
+  auto point = [&](size_t at) { return Vec2{static_cast<float>(r.Number(at, "x")), static_cast<float>(r.Number(at + 1, "y"))}; };
+  if (verb == "click") {
+    r.ExpectCount(4);
+    c.kind = K::Click;
+    c.objectName = words[3];
+  } else if (verb == "tap" || verb == "down" || verb == "up") {
+    r.ExpectCount(5);
+    c.kind = verb == "tap" ? K::Tap : verb == "down" ? K::Down : K::Up;
+    c.from = point(3);
+  } else if (verb == "drag") {
+    r.ExpectCount(8);
+    c.kind = K::Drag;
+    c.from = point(3);
+    c.to = point(5);
+    c.duration = r.Number(7, "a duration");
+    if (c.duration < 0) r.Fail("a duration cannot be negative");
+  } else if (verb == "key") {
+    r.ExpectCount(4);
+    if (words[3] != "back") r.Fail("the only key is \"back\"");
+    c.kind = K::KeyBack;
+  } else if (verb == "focus") {
+    r.ExpectCount(4);
+    if (words[3] != "lost" && words[3] != "gained") r.Fail("focus is \"lost\" or \"gained\"");
+    c.kind = words[3] == "lost" ? K::FocusLost : K::FocusGained;
+  } else if (verb == "quit") {
+    r.ExpectCount(3);
+    c.kind = K::Quit;
+  } else {
+    r.Fail("unknown command \"" + verb + "\"");
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<InputCommand> ParseInputScript(const std::string& text, const std::string& sourceName) {
+  std::vector<InputCommand> commands;
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    const auto words = Words(line);
+    if (words.empty()) continue;
+    commands.push_back(ParseLine(words, sourceName, number));
+  }
+  // Commands run in time order; lines with the same time keep their order in the file.
+  std::stable_sort(commands.begin(), commands.end(),
+                   [](const InputCommand& a, const InputCommand& b) { return a.time < b.time; });
+  return commands;
+}
+
+std::vector<InputCommand> LoadInputScript(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError(file.string() + ": cannot read the input script");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseInputScript(text.str(), file.string());
+}
+
+}  // namespace platform
