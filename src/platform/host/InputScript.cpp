@@ -34,8 +34,9 @@ struct LineReader {
       Fail(std::string(what) + " must be a number, not \"" + w + "\"");
     return value;
   }
+  // `n` counts every word of the line: "at", the time, the verb and its values.
   void ExpectCount(size_t n) const {
-    if (words.size() != n) Fail("expected " + std::to_string(n - 2) + " word(s) after \"at TIME\"");
+    if (words.size() != n) Fail("\"" + words[2] + "\" takes " + std::to_string(n - 3) + " value(s)");
   }
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/host/CommandLine.h"
+
+namespace platform {
+
+// Starts the game as the command line asks and runs it until it quits; returns the exit status
+// (0 on a normal quit, 2 on broken content or a broken input script).
+int RunGame(const Options& options);
+
+}  // namespace platform
