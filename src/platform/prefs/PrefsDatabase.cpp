@@ -1,0 +1,188 @@
+#include "platform/prefs/PrefsDatabase.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsFile.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/StoreMoveAside.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename T>
+const T* Find(const PrefsValues& values, std::string_view key) {
+  const auto it = values.find(key);
+  return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// Floats compare by their bits so that -0 replaces 0 and a NaN is never "already stored".
+bool SameValue(const PrefsValue& a, const PrefsValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* x = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*x) == std::bit_cast<uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
+// The shortest decimal that reads back as the same float, so 0.1f dumps as 0.1 rather than
+// 0.10000000149011612.
+double ShortestDecimal(float value) {
+  if (!std::isfinite(value)) return value;
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  double result = value;
+  std::from_chars(text, written.ptr, result);
+  return result;
+}
+
+std::unique_ptr<PrefsDatabase> InMemoryBecause(const std::string& why) {
+  LogLine(fmt::format("prefs: {}; preferences are kept in memory only and will not survive this session", why));
+  return PrefsDatabase::OpenInMemory();
+}
+
+}  // namespace
+
+PrefsDatabase::PrefsDatabase(std::unique_ptr<PrefsFile> file, PrefsValues values)
+    : _file(std::move(file)), _values(std::move(values)) {}
+
+PrefsDatabase::~PrefsDatabase() {
+  Save();
+  if (PrefsStore::Installed() == this) PrefsStore::Install(nullptr);
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenInMemory() {
+  return std::unique_ptr<PrefsDatabase>(new PrefsDatabase(nullptr, {}));
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& dir) {
+  std::error_code dirError;
+  fs::create_directories(dir, dirError);
+  if (dirError) return InMemoryBecause(fmt::format("cannot create the data directory {} ({})", dir.string(), dirError.message()));
+
+  const fs::path path = dir / kFileName;
+  PrefsFile::Opened opened = PrefsFile::Open(path);
+  if (opened.status == PrefsFile::Status::Broken) {
+    std::string moveProblem;
+    const std::optional<fs::path> movedTo = MoveStoreAside(path, moveProblem);
+    if (!movedTo) {
+      return InMemoryBecause(fmt::format("{} cannot be read ({}) and could not be moved aside ({})", path.string(),
+                                         opened.problem, moveProblem));
+    }
+    LogLine(fmt::format("prefs: {} could not be read ({}); moved it to {} and starting with empty preferences",
+                        path.string(), opened.problem, movedTo->string()));
+    opened = PrefsFile::Open(path);
+  }
+  if (opened.status != PrefsFile::Status::Ready) {
+    return InMemoryBecause(fmt::format("cannot open {} ({})", path.string(), opened.problem));
+  }
+  if (opened.unreadableRows > 0) {
+    LogLine(fmt::format("prefs: skipped {} unreadable entries in {}; they stay in the file untouched",
+                        opened.unreadableRows, path.string()));
+  }
+  return std::unique_ptr<PrefsDatabase>(new PrefsDatabase(std::move(opened.file), std::move(opened.values)));
+}
+
+int PrefsDatabase::GetInt(std::string_view key, int fallback) const {
+  const int* value = Find<int>(_values, key);
+  return value ? *value : fallback;
+}
+
+float PrefsDatabase::GetFloat(std::string_view key, float fallback) const {
+  const float* value = Find<float>(_values, key);
+  return value ? *value : fallback;
+}
+
+std::string PrefsDatabase::GetString(std::string_view key, std::string fallback) const {
+  const std::string* value = Find<std::string>(_values, key);
+  return value ? *value : std::move(fallback);
+}
+
+void PrefsDatabase::SetInt(std::string_view key, int value) { Set(key, PrefsValue(std::in_place_type<int>, value)); }
+
+void PrefsDatabase::SetFloat(std::string_view key, float value) {
+  Set(key, PrefsValue(std::in_place_type<float>, value));
+}
+
+void PrefsDatabase::SetString(std::string_view key, std::string value) {
+  Set(key, PrefsValue(std::in_place_type<std::string>, std::move(value)));
+}
+
+void PrefsDatabase::Set(std::string_view key, PrefsValue value) {
+  const auto it = _values.find(key);
+  if (it == _values.end()) {
+    _values.emplace(std::string(key), std::move(value));
+  } else if (SameValue(it->second, value)) {
+    return;  // storing what is already there is no change, and costs no write
+  } else {
+    it->second = std::move(value);
+  }
+  _changed.emplace(key);
+}
+
+bool PrefsDatabase::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+void PrefsDatabase::DeleteKey(std::string_view key) {
+  const auto it = _values.find(key);
+  if (it == _values.end()) return;
+  _values.erase(it);
+  _changed.emplace(key);
+}
+
+void PrefsDatabase::DeleteAll() {
+  _values.clear();
+  _changed.clear();
+  _clearPending = true;
+}
+
+bool PrefsDatabase::Save() {
+  if (_changed.empty() && !_clearPending) return true;
+  if (_file) {
+    std::vector<PrefsFile::Change> changes;
+    changes.reserve(_changed.size());
+    for (const std::string& key : _changed) {
+      const auto it = _values.find(key);
+      changes.push_back({key, it == _values.end() ? nullptr : &it->second});
+    }
+    std::string problem;
+    if (!_file->Write(_clearPending, changes, problem)) {
+      LogLine(fmt::format("prefs: saving to {} failed ({}); the changes are kept for the next save",
+                          _file->Path().string(), problem));
+      return false;
+    }
+  }
+  _changed.clear();
+  _clearPending = false;
+  return true;
+}
+
+nlohmann::json PrefsDatabase::ToJson() const {
+  nlohmann::json result = nlohmann::json::object();
+  for (const auto& [key, value] : _values) {
+    switch (value.index()) {
+      case 0:
+        result[key] = std::get<0>(value);
+        break;
+      case 1:
+        result[key] = ShortestDecimal(std::get<1>(value));
+        break;
+      default:
+        result[key] = std::get<2>(value);
+        break;
+    }
+  }
+  return result;
+}
+
+fs::path PrefsDatabase::FilePath() const { return _file ? _file->Path() : fs::path(); }
+
+}  // namespace platform

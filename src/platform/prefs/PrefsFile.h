@@ -1,0 +1,68 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PrefsValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The preferences as one SQLite file with the table `prefs(key TEXT PRIMARY KEY, type INTEGER,
+// value)`: read whole when opened, then written only as batches of changes, each batch in one
+// durable transaction.
+class PrefsFile {
+ public:
+  enum class Status {
+    Ready,        // opened and read
+    Broken,       // the file exists but is not a readable prefs store: move it aside
+    Unavailable,  // nothing wrong with the file, yet it cannot be used now (locked, disk full, ...)
+  };
+
+  struct Opened {
+    Status status = Status::Unavailable;
+    std::unique_ptr<PrefsFile> file;  // set when Ready
+    PrefsValues values;
+    int unreadableRows = 0;  // rows skipped for an unknown type or a value of the wrong kind
+    std::string problem;     // why it is not Ready
+  };
+
+  // Opens the file, creating it (and the table) when it does not exist yet.
+  static Opened Open(const std::filesystem::path& path);
+
+  struct Change {
+    std::string_view key;
+    const PrefsValue* value;  // nullptr deletes the key
+  };
+
+  // Writes the batch in one transaction: all of it, or nothing and the reason in `problem`.
+  // `clearFirst` deletes every row before the changes are applied.
+  bool Write(bool clearFirst, std::span<const Change> changes, std::string& problem);
+
+  const std::filesystem::path& Path() const { return _path; }
+
+  struct CloseConnection {
+    void operator()(sqlite3* db) const;
+  };
+  struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+  using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+ private:
+  PrefsFile(std::filesystem::path path, Connection db);
+  bool PrepareWrites(std::string& problem);
+  bool Run(sqlite3_stmt* statement, std::string& problem);
+  bool WriteChange(const Change& change, std::string& problem);
+
+  std::filesystem::path _path;
+  Connection _db;  // declared first: closed after every statement is finalized
+  Statement _begin, _commit, _rollback, _clear, _upsert, _delete;
+};
+
+}  // namespace platform
