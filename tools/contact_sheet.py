@@ -123,7 +123,7 @@ def main():
     args = ap.parse_args()
     weapons = json.loads((CONTENT / "data" / "weapons.json").read_text())
     meta = ui_meta()
-    S = Sheet(3200, 6000)
+    S = Sheet(3200, 6200)
     y = 30
     S.text(40, y, "Moodcut — content contact sheet", 64, PALETTE["snow"])
     S.text(1500, y + 20, "theme: mint %s on night %s (swap: night on mint)" % (
@@ -323,7 +323,7 @@ def main():
         fr = game_frame(weapons, swapped=(i % 2 == 1), weapon_name=n, angle=(40, -30, 20, -45, 60)[i])
         fr = fr.resize((540, 960), Image.LANCZOS)
         S.put(fr, 40 + i * 620, y)
-    y += 1000
+    y += 1000 + 40
     out = S.img.crop((0, 0, S.img.width, y)).convert("RGB")
     ensure_dir(__import__("pathlib").Path(args.out).parent)
     out.save(args.out)

@@ -529,7 +529,12 @@ def main():
     assert groups.count("videos") == 4 and all(groups.count(f"pack{i}") == 3 for i in (1, 2, 3))
     catalogue = []
     for name, group, price, draw, ten, tru, trail, burst in CATALOGUE:
-        p = Pen()
+        # every weapon reaches equally far: fit the drawing so that the farthest
+        # point of its cutting edge lies REACH units from the grip
+        probe = Pen(1.0)
+        draw(probe)
+        reach = max(math.hypot(x, y) for x, y in probe.cut_points)
+        p = Pen(K.REACH / reach)
         draw(p)
         big = p.render()
         small = big.resize((p.w, p.h), Image.LANCZOS)

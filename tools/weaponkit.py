@@ -18,7 +18,8 @@ PPU = 128               # texture pixels per world unit
 SS = 4                  # supersampling factor
 CANVAS_W, CANVAS_H = 3.6, 5.6      # units
 ORIGIN = (1.8, 1.1)     # grip centre, units from the canvas' left / bottom edge
-SCALE = 0.9             # drawings are authored ~5 units long; shown at 90 %
+SCALE = 0.9             # default drawing scale; make_weapons fits each weapon to one reach
+REACH = 3.7             # distance from the grip to the farthest point of the cutting edge
 OUTLINE_PX = 3.0        # dark outline around the whole weapon, final pixels
 OUTLINE_TONE = 58
 
@@ -33,7 +34,8 @@ DEEP = 66
 
 
 class Pen:
-    def __init__(self):
+    def __init__(self, scale=SCALE):
+        self.scale = scale
         self.w = int(round(CANVAS_W * PPU))
         self.h = int(round(CANVAS_H * PPU))
         self.tone = Image.new("L", (self.w * SS, self.h * SS), 0)
@@ -45,17 +47,17 @@ class Pen:
 
     # -- coordinates -------------------------------------------------------
     def P(self, x, y):
-        return ((ORIGIN[0] + x * SCALE) * PPU * SS, (CANVAS_H - ORIGIN[1] - y * SCALE) * PPU * SS)
+        return ((ORIGIN[0] + x * self.scale) * PPU * SS, (CANVAS_H - ORIGIN[1] - y * self.scale) * PPU * SS)
 
     def Ps(self, pts):
         return [self.P(x, y) for x, y in pts]
 
     def L(self, v):
-        return v * SCALE * PPU * SS
+        return v * self.scale * PPU * SS
 
     def _cut(self, pts):
         """Record cutting-edge points, in shown world units (scaled)."""
-        self.cut_points.extend((x * SCALE, y * SCALE) for x, y in pts)
+        self.cut_points.extend((x * self.scale, y * self.scale) for x, y in pts)
 
     # -- primitives (fill tone + alpha) -------------------------------------
     def poly(self, pts, tone, cut=False, detail=False):
