@@ -1,0 +1,138 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/render/TextRenderer.h"
+
+namespace platform {
+
+namespace {
+Renderer* g_current = nullptr;
+}
+
+Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _text(std::make_unique<TextRenderer>(*this)) {
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) SDL_Log("SDL_image cannot read PNG: %s", IMG_GetError());
+}
+
+Renderer::~Renderer() {
+  if (g_current == this) g_current = nullptr;
+  _text.reset();
+  for (auto& [sprite, texture] : _textures)
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+Renderer* Renderer::Current() { return g_current; }
+void Renderer::SetCurrent(Renderer* renderer) { g_current = renderer; }
+
+SDL_Texture* Renderer::Texture(const Sprite& sprite) {
+  auto [it, inserted] = _textures.try_emplace(&sprite, nullptr);
+  if (!inserted) return it->second;
+  ++_textureLoads;
+  SDL_Texture* texture = IMG_LoadTexture(_sdl, sprite.path.c_str());
+  if (!texture) {
+    // Logged once: the null entry keeps a broken file from being retried every frame.
+    SDL_Log("cannot load sprite %s: %s", sprite.path.c_str(), IMG_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  it->second = texture;
+  return texture;
+}
+
+SDL_Rect Renderer::SourceRect(const Sprite& sprite) {
+  if (sprite.rectW > 0 && sprite.rectH > 0) return {sprite.rectX, sprite.rectY, sprite.rectW, sprite.rectH};
+  int w = 0, h = 0;
+  if (SDL_Texture* texture = Texture(sprite)) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return {0, 0, w, h};
+}
+
+bool Renderer::Tint(SDL_Texture* texture, Color tint) {
+  if (!texture || tint.a <= 0.0f) return false;
+  SDL_SetTextureColorMod(texture, ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ColorByte(tint.a));
+  return true;
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const SDL_FRect& dest, Color tint, float angleDegrees,
+                          const SDL_FPoint* centre, bool flipX, bool flipY) {
+  SDL_Texture* texture = Texture(sprite);
+  if (!Tint(texture, tint)) return;
+  const SDL_Rect src = SourceRect(sprite);
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(_sdl, texture, &src, &dest, angleDegrees, centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawSpriteSliced(const Sprite& sprite, const SDL_FRect& dest, Color tint, float borderScale) {
+  const float left = sprite.border[0], bottom = sprite.border[1], right = sprite.border[2], top = sprite.border[3];
+  if (left <= 0 && bottom <= 0 && right <= 0 && top <= 0) {
+    DrawSprite(sprite, dest, tint);
+    return;
+  }
+  SDL_Texture* texture = Texture(sprite);
+  if (!Tint(texture, tint)) return;
+  const SDL_Rect src = SourceRect(sprite);
+
+  // Output sizes of the borders, shrunk together when the box is smaller than both borders.
+  float dl = left * borderScale, dr = right * borderScale, dt = top * borderScale, db = bottom * borderScale;
+  if (dl + dr > dest.w && dl + dr > 0) {
+    const float k = dest.w / (dl + dr);
+    dl *= k;
+    dr *= k;
+  }
+  if (dt + db > dest.h && dt + db > 0) {
+    const float k = dest.h / (dt + db);
+    dt *= k;
+    db *= k;
+  }
+  const int sx[4] = {src.x, src.x + static_cast<int>(left), src.x + src.w - static_cast<int>(right), src.x + src.w};
+  const int sy[4] = {src.y, src.y + static_cast<int>(top), src.y + src.h - static_cast<int>(bottom), src.y + src.h};
+  const float dx[4] = {dest.x, dest.x + dl, dest.x + dest.w - dr, dest.x + dest.w};
+  const float dy[4] = {dest.y, dest.y + dt, dest.y + dest.h - db, dest.y + dest.h};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(_sdl, texture, &s, &d);
+    }
+}
+
+void Renderer::DrawSpriteFilled(const Sprite& sprite, const SDL_FRect& dest, Color tint, float fillAmount) {
+  const float fill = Clamp01(fillAmount);
+  if (fill <= 0.0f) return;
+  if (fill >= 1.0f) {
+    DrawSprite(sprite, dest, tint);
+    return;
+  }
+  SDL_Texture* texture = Texture(sprite);
+  if (!texture || tint.a <= 0.0f) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return;
+  const SDL_Rect src = SourceRect(sprite);
+  // A textured quad with exact texture coordinates: a source rectangle would round the crop to
+  // whole picture pixels and make a slow fill jitter.
+  const float u0 = static_cast<float>(src.x) / tw, v0 = static_cast<float>(src.y) / th;
+  const float u1 = u0 + fill * src.w / tw, v1 = static_cast<float>(src.y + src.h) / th;
+  const float x1 = dest.x + dest.w * fill, y1 = dest.y + dest.h;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Color c = ToSdlColor(tint);
+  const SDL_Vertex quad[4] = {{{dest.x, dest.y}, c, {u0, v0}},
+                              {{x1, dest.y}, c, {u1, v0}},
+                              {{x1, y1}, c, {u1, v1}},
+                              {{dest.x, y1}, c, {u0, v1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(_sdl, texture, quad, 4, indices, 6);
+}
+
+void Renderer::FillRect(const SDL_FRect& dest, Color color) {
+  const SDL_Color c = ToSdlColor(color);
+  SDL_SetRenderDrawBlendMode(_sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(_sdl, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(_sdl, &dest);
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/content/Assets.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class TextRenderer;
+
+// One SDL renderer drawing one frame into a viewport: the game's 1080:1920 area of the output,
+// letterboxed by the host. Everything here takes OUTPUT pixels; the camera maps world units and
+// CanvasScale() maps reference-canvas pixels onto them. Textures of sprites load on first use.
+// Destroy this before the SDL_Renderer it wraps.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer drawing this frame; null when nothing is drawn (headless without rendering).
+  static Renderer* Current();
+  static void SetCurrent(Renderer* renderer);
+
+  SDL_Renderer* Sdl() { return _sdl; }
+  TextRenderer& Text() { return *_text; }
+
+  void SetViewport(SDL_Rect viewport) { _viewport = viewport; }
+  SDL_Rect Viewport() const { return _viewport; }
+  // Output pixels per reference-canvas pixel.
+  float CanvasScale() const { return static_cast<float>(_viewport.h) / 1920.0f; }
+
+  // The sprite's picture, loaded once per sprite handle; null when the file cannot be read.
+  SDL_Texture* Texture(const Sprite& sprite);
+  // The sprite's cell of its picture (the whole picture when the sprite names no cell).
+  SDL_Rect SourceRect(const Sprite& sprite);
+
+  // Draws the sprite's cell into dest, tinted. The angle is SDL's: degrees clockwise on screen,
+  // about `centre` (relative to dest; its middle when null).
+  void DrawSprite(const Sprite& sprite, const SDL_FRect& dest, Color tint, float angleDegrees = 0.0f,
+                  const SDL_FPoint* centre = nullptr, bool flipX = false, bool flipY = false);
+  // Nine-slice by the sprite's border (left, bottom, right, top; picture pixels) scaled by
+  // borderScale; the corners keep their size, edges and centre stretch.
+  void DrawSpriteSliced(const Sprite& sprite, const SDL_FRect& dest, Color tint, float borderScale);
+  // The left `fillAmount` (0..1) of the sprite, cropped rather than squashed.
+  void DrawSpriteFilled(const Sprite& sprite, const SDL_FRect& dest, Color tint, float fillAmount);
+  void FillRect(const SDL_FRect& dest, Color color);
+
+  // How many pictures were loaded from disk; each sprite handle loads once.
+  int TextureLoads() const { return _textureLoads; }
+
+ private:
+  // Applies the tint to the texture; false when nothing would show.
+  static bool Tint(SDL_Texture* texture, Color tint);
+
+  SDL_Renderer* _sdl;
+  SDL_Rect _viewport{0, 0, 1080, 1920};
+  std::map<const Sprite*, SDL_Texture*> _textures;  // null entries: files that failed to load
+  std::unique_ptr<TextRenderer> _text;
+  int _textureLoads = 0;
+};
+
+// 0..1 colour channel to an 8-bit one.
+inline Uint8 ColorByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255.0f + 0.5f); }
+inline SDL_Color ToSdlColor(Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}; }
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include "platform/render/TextRenderer.h"
+
+#include <cmath>
+
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+namespace {
+std::vector<const Sprite*> g_icons;
+int g_iconGeneration = 0;  // bumped by SetIconSheet: cached layouts depend on which icons exist
+const Font* g_defaultFont = nullptr;
+
+int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+}  // namespace
+
+TextRenderer::TextRenderer(Renderer& renderer) : _renderer(renderer), _iconSheetGeneration(g_iconGeneration) {
+  if (!TTF_WasInit() && TTF_Init() != 0) SDL_Log("SDL_ttf cannot start: %s", TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+  DropCache();
+  for (auto& [key, font] : _fonts)
+    if (font) TTF_CloseFont(font);
+}
+
+void TextRenderer::SetIconSheet(std::vector<const Sprite*> icons) {
+  g_icons = std::move(icons);
+  ++g_iconGeneration;
+}
+
+bool TextRenderer::IconIndexValid(int index) {
+  return index >= 0 && index < static_cast<int>(g_icons.size()) && g_icons[index] != nullptr;
+}
+
+void TextRenderer::SetDefaultFont(const Font* font) { g_defaultFont = font; }
+
+TTF_Font* TextRenderer::OpenFont(const TextStyle& style) {
+  const Font* font = style.font ? style.font : g_defaultFont;
+  if (!font) return nullptr;
+  auto [it, inserted] = _fonts.try_emplace(FontKey{font->path, PixelSize(style.size)}, nullptr);
+  if (inserted) {
+    it->second = TTF_OpenFont(font->path.c_str(), it->first.second);
+    if (!it->second) SDL_Log("cannot open font %s: %s", font->path.c_str(), TTF_GetError());
+  }
+  return it->second;
+}
+
+TextMetrics TextRenderer::Metrics(TTF_Font* font) const {
+  TextMetrics metrics;
+  metrics.measure = [font](std::string_view utf8) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+    return static_cast<float>(w);
+  };
+  metrics.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+  metrics.textHeight = static_cast<float>(TTF_FontHeight(font));
+  return metrics;
+}
+
+TextLayout TextRenderer::Layout(TTF_Font* font, const TextStyle& style, const std::string& utf8, float wrapWidth) const {
+  return LayOutText(ParseIconTags(utf8), Metrics(font), wrapWidth, HorizontalShare(style.align), &IconIndexValid);
+}
+
+Vec2 TextRenderer::Measure(const TextStyle& style, const std::string& utf8, float wrapWidth) {
+  TTF_Font* font = OpenFont(style);
+  if (!font) return {};
+  const TextLayout layout = Layout(font, style, utf8, wrapWidth);
+  return {layout.width, layout.height};
+}
+
+SDL_Texture* TextRenderer::Rasterise(TTF_Font* font, const TextLayout& layout) {
+  ++_rasterCount;
+  const int w = static_cast<int>(std::ceil(layout.width)), h = static_cast<int>(std::ceil(layout.height));
+  if (w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return nullptr;
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  bool anyGlyphs = false;
+  for (const LayoutLine& line : layout.lines)
+    for (const LayoutItem& item : line.items) {
+      if (item.icon >= 0 || item.text.find_first_not_of(' ') == std::string::npos) continue;
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, item.text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!glyphs) continue;
+      // Copied, not blended: pieces do not overlap, and blending onto the transparent block
+      // would darken the glyphs' soft edges.
+      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+      SDL_Rect at{static_cast<int>(std::lround(item.x)), static_cast<int>(std::lround(line.y)), glyphs->w, glyphs->h};
+      SDL_BlitSurface(glyphs, nullptr, block, &at);
+      SDL_FreeSurface(glyphs);
+      anyGlyphs = true;
+    }
+  SDL_Texture* texture = anyGlyphs ? SDL_CreateTextureFromSurface(_renderer.Sdl(), block) : nullptr;
+  SDL_FreeSurface(block);
+  if (texture) {
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  return texture;
+}
+
+void TextRenderer::Draw(const TextStyle& style, const std::string& utf8, const SDL_FRect& box) {
+  if (utf8.empty() || style.color.a <= 0.0f) return;
+  if (_iconSheetGeneration != g_iconGeneration) {
+    DropCache();
+    _iconSheetGeneration = g_iconGeneration;
+  }
+  TTF_Font* font = OpenFont(style);
+  if (!font) return;
+  const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(box.w))) : 0;
+  const Font* file = style.font ? style.font : g_defaultFont;
+  TextKey key{file->path, PixelSize(style.size), utf8, wrapWidth, static_cast<int>(style.align) % 3};
+  auto [it, inserted] = _cache.try_emplace(std::move(key));
+  CachedText& entry = it->second;
+  if (inserted) {
+    entry.layout = Layout(font, style, utf8, static_cast<float>(wrapWidth));
+    entry.texture = Rasterise(font, entry.layout);
+  }
+  entry.lastUsedFrame = _frame;
+
+  const TextLayout& layout = entry.layout;
+  const float x = box.x + (box.w - layout.width) * HorizontalShare(style.align);
+  const float y = box.y + (box.h - layout.height) * VerticalShare(style.align);
+  if (entry.texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+    const SDL_Color c = ToSdlColor(style.color);
+    SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry.texture, c.a);
+    const SDL_FRect dest{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(_renderer.Sdl(), entry.texture, nullptr, &dest);
+  }
+  const Color iconTint{1, 1, 1, style.color.a};
+  for (const LayoutLine& line : layout.lines)
+    for (const LayoutItem& item : line.items)
+      if (item.icon >= 0 && IconIndexValid(item.icon)) {
+        const SDL_FRect dest{std::round(x) + item.x, std::round(y) + line.y, item.width, item.width};
+        _renderer.DrawSprite(*g_icons[item.icon], dest, iconTint);
+      }
+}
+
+void TextRenderer::EndFrame() {
+  ++_frame;
+  for (auto it = _cache.begin(); it != _cache.end();) {
+    if (_frame - it->second.lastUsedFrame > EVICT_AFTER_FRAMES) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = _cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextRenderer::DropCache() {
+  for (auto& [key, entry] : _cache)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  _cache.clear();
+}
+
+}  // namespace platform

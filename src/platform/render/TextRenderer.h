@@ -1,0 +1,72 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/content/Assets.h"
+#include "platform/core/Math.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextStyle.h"
+
+namespace platform {
+
+class Renderer;
+
+// Draws UTF-8 texts with inline icons into boxes of output pixels. Each distinct
+// (font, pixel size, string, wrap width, horizontal alignment) is rasterised once, in white, into
+// a cached texture; the colour is applied as a tint when drawn, so a colour blend never
+// re-rasterises. Entries not drawn for EVICT_AFTER_FRAMES frames are dropped.
+class TextRenderer {
+ public:
+  static constexpr int EVICT_AFTER_FRAMES = 120;
+
+  explicit TextRenderer(Renderer& renderer);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // The inline icons "<sprite=N>", shared by every text renderer; icons keep their own colours.
+  static void SetIconSheet(std::vector<const Sprite*> icons);
+  static bool IconIndexValid(int index);
+  // The font of styles that name none.
+  static void SetDefaultFont(const Font* font);
+
+  void Draw(const TextStyle& style, const std::string& utf8, const SDL_FRect& box);
+  // Size of the laid-out block in output pixels; wrapWidth <= 0 breaks only at '\n'.
+  Vec2 Measure(const TextStyle& style, const std::string& utf8, float wrapWidth);
+
+  // Called once per drawn frame: ages the cache and evicts what went unused.
+  void EndFrame();
+
+  // How many times a text was rasterised (cache misses).
+  int RasterCount() const { return _rasterCount; }
+  size_t CachedTexts() const { return _cache.size(); }
+
+ private:
+  using FontKey = std::pair<std::string, int>;  // file, pixel size
+  using TextKey = std::tuple<std::string, int, std::string, int, int>;  // file, size, text, wrap, h-align
+  struct CachedText {
+    SDL_Texture* texture = nullptr;  // null for a block with no glyphs (only icons or spaces)
+    TextLayout layout;
+    int lastUsedFrame = 0;
+  };
+
+  TTF_Font* OpenFont(const TextStyle& style);
+  TextMetrics Metrics(TTF_Font* font) const;
+  TextLayout Layout(TTF_Font* font, const TextStyle& style, const std::string& utf8, float wrapWidth) const;
+  SDL_Texture* Rasterise(TTF_Font* font, const TextLayout& layout);
+  void DropCache();
+
+  Renderer& _renderer;
+  std::map<FontKey, TTF_Font*> _fonts;  // null entries: fonts that failed to open
+  std::map<TextKey, CachedText> _cache;
+  int _frame = 0;
+  int _rasterCount = 0;
+  int _iconSheetGeneration = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#pragma once
+// A software renderer on a memory surface, and tiny pictures written on the fly, so drawing can
+// be checked pixel by pixel without a window.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/content/Assets.h"
+#include "platform/render/Renderer.h"
+
+namespace render_test {
+
+struct Rgb {
+  int r, g, b;
+  friend bool operator==(Rgb, Rgb) = default;
+  friend std::ostream& operator<<(std::ostream& o, Rgb c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+};
+
+// A surface of `width` x `height` with a software renderer and a platform::Renderer on it; the
+// viewport is the whole surface unless set otherwise.
+class Canvas {
+ public:
+  Canvas(int width, int height) {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    _sdl = SDL_CreateSoftwareRenderer(_surface);
+    _renderer = std::make_unique<platform::Renderer>(_sdl);
+    _renderer->SetViewport({0, 0, width, height});
+    platform::Renderer::SetCurrent(_renderer.get());
+  }
+  ~Canvas() {
+    _renderer.reset();
+    SDL_DestroyRenderer(_sdl);
+    SDL_FreeSurface(_surface);
+  }
+  platform::Renderer& renderer() { return *_renderer; }
+  SDL_Surface* surface() { return _surface; }
+
+  Rgb At(int x, int y) const {
+    const Uint32 pixel = static_cast<const Uint32*>(_surface->pixels)[y * (_surface->pitch / 4) + x];
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, _surface->format, &r, &g, &b);
+    return {r, g, b};
+  }
+  void Clear(Rgb c) {
+    SDL_SetRenderDrawColor(_sdl, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
+    SDL_RenderClear(_sdl);
+  }
+  std::string Pixels() const {
+    return std::string(static_cast<const char*>(_surface->pixels), static_cast<size_t>(_surface->pitch * _surface->h));
+  }
+
+ private:
+  SDL_Surface* _surface = nullptr;
+  SDL_Renderer* _sdl = nullptr;
+  std::unique_ptr<platform::Renderer> _renderer;
+};
+
+// A temp directory for pictures made by one test; removed with it.
+class PictureDir {
+ public:
+  PictureDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = "moodcut_render_" + std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    _dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(SDL_GetTicks64()));
+    std::filesystem::create_directories(_dir);
+  }
+  ~PictureDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_dir, ignored);
+  }
+  // Writes a width x height PNG whose pixel (x, y) (from the top left) is colour(x, y), and returns
+  // a sprite handle for it.
+  platform::Sprite Make(const std::string& name, int width, int height, std::function<Rgb(int, int)> colour,
+                        float pixelsPerUnit = 100.0f) const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const Rgb c = colour(x, y);
+        static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+            SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
+      }
+    const std::string path = (_dir / (name + ".png")).string();
+    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    platform::Sprite sprite;
+    sprite.name = "sprites/" + name + ".png";
+    sprite.path = path;
+    sprite.width = width;
+    sprite.height = height;
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    return sprite;
+  }
+  platform::Sprite Solid(const std::string& name, int width, int height, Rgb c, float pixelsPerUnit = 100.0f) const {
+    return Make(name, width, height, [c](int, int) { return c; }, pixelsPerUnit);
+  }
+
+ private:
+  std::filesystem::path _dir;
+};
+
+}  // namespace render_test

@@ -1,0 +1,127 @@
+// Text needs a real font; it uses the game's own and skips when the font is not there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RenderTestSupport.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/Gui.h"
+#include "platform/render/TextRenderer.h"
+
+using namespace platform;
+using render_test::Rgb;
+
+namespace {
+
+const Rgb kBlack{0, 0, 0};
+
+class TextDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    font.name = "fonts/Comfortaa-Regular.ttf";
+    font.path = std::string(MOODCUT_SOURCE_CONTENT_DIR) + "/" + font.name;
+    if (!std::filesystem::exists(font.path)) GTEST_SKIP() << "no font at " << font.path;
+    style.font = &font;
+    style.size = 24;
+  }
+  void TearDown() override {
+    TextRenderer::SetIconSheet({});
+    Renderer::SetCurrent(nullptr);
+  }
+  // Counts pixels that are not black inside a rectangle, and the reddest of them.
+  int Lit(const SDL_Rect& r) {
+    int lit = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) lit += canvas.At(x, y) != kBlack;
+    return lit;
+  }
+
+  Font font;
+  TextStyle style;
+  render_test::Canvas canvas{200, 100};
+};
+
+TEST_F(TextDrawing, EachStringIsRasterisedOnceWhateverItsColour) {
+  TextRenderer& text = canvas.renderer().Text();
+  for (int frame = 0; frame < 5; ++frame) {
+    canvas.Clear(kBlack);
+    style.color = {1, 1, frame * 0.2f, 1};  // a colour blend must not re-rasterise
+    text.Draw(style, "Hello", {0, 0, 200, 50});
+    text.EndFrame();
+  }
+  EXPECT_EQ(text.RasterCount(), 1);
+  EXPECT_GT(Lit({0, 0, 100, 40}), 20);
+  EXPECT_EQ(Lit({0, 50, 200, 50}), 0);
+
+  text.Draw(style, "Hello!", {0, 0, 200, 50});
+  EXPECT_EQ(text.RasterCount(), 2);
+  style.size = 30;
+  text.Draw(style, "Hello!", {0, 0, 200, 50});
+  EXPECT_EQ(text.RasterCount(), 3);
+}
+
+TEST_F(TextDrawing, UnusedTextsAreEvicted) {
+  TextRenderer& text = canvas.renderer().Text();
+  text.Draw(style, "gone soon", {0, 0, 200, 50});
+  text.Draw(style, "kept", {0, 0, 200, 50});
+  for (int frame = 0; frame <= TextRenderer::EVICT_AFTER_FRAMES + 1; ++frame) {
+    text.Draw(style, "kept", {0, 0, 200, 50});
+    text.EndFrame();
+  }
+  EXPECT_EQ(text.CachedTexts(), 1u);
+  text.Draw(style, "gone soon", {0, 0, 200, 50});
+  EXPECT_EQ(text.RasterCount(), 3);
+}
+
+TEST_F(TextDrawing, AlignmentPlacesTheBlockInTheBox) {
+  style.color = {1, 1, 1, 1};
+  style.align = TextAlign::LowerRight;
+  canvas.Clear(kBlack);
+  canvas.renderer().Text().Draw(style, "Moodcut", {0, 0, 200, 100});
+  EXPECT_EQ(Lit({0, 0, 200, 50}), 0);
+  EXPECT_EQ(Lit({0, 0, 80, 100}), 0);
+  EXPECT_GT(Lit({100, 60, 100, 40}), 20);
+}
+
+TEST_F(TextDrawing, WrappingMeasuresMoreLinesInANarrowBox) {
+  TextRenderer& text = canvas.renderer().Text();
+  const Vec2 oneLine = text.Measure(style, "tap to cut the angry ones", 0);
+  const Vec2 wrapped = text.Measure(style, "tap to cut the angry ones", oneLine.x / 2);
+  EXPECT_LE(wrapped.x, oneLine.x / 2);
+  EXPECT_GT(wrapped.y, oneLine.y * 2);
+}
+
+TEST_F(TextDrawing, IconsDrawInTheirOwnColoursAtTextHeight) {
+  render_test::PictureDir pictures;
+  const Sprite green = pictures.Solid("gem", 8, 8, {0, 255, 0});
+  TextRenderer::SetIconSheet({nullptr, &green});
+  EXPECT_TRUE(TextRenderer::IconIndexValid(1));
+  EXPECT_FALSE(TextRenderer::IconIndexValid(0));
+  style.color = {1, 0, 0, 1};
+  canvas.Clear(kBlack);
+  canvas.renderer().Text().Draw(style, "<sprite=1>", {0, 0, 200, 100});
+  const Vec2 size = canvas.renderer().Text().Measure(style, "<sprite=1>", 0);
+  EXPECT_EQ(size.x, size.y);
+  EXPECT_EQ(canvas.At(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)), (Rgb{0, 255, 0}));
+}
+
+TEST_F(TextDrawing, GuiLabelsAreInCanvasPixelsAndLastOnlyTheirFrame) {
+  World world;
+  Time::Reset();
+  Time::Advance(1.0 / 60.0);
+  canvas.renderer().SetViewport({0, 0, 54, 96});  // a twentieth of the canvas
+  style.color = {1, 1, 1, 1};
+  style.size = 400;  // canvas pixels: 20 in the output
+  Gui::Label({0, 960, 1080, 960}, "88", style);
+  DrawFrame(world, canvas.renderer());
+  EXPECT_EQ(Lit({0, 0, 54, 48}), 0);
+  EXPECT_GT(Lit({0, 48, 54, 48}), 10);
+
+  Time::Advance(1.0 / 60.0);
+  DrawFrame(world, canvas.renderer());
+  EXPECT_EQ(Lit({0, 0, 54, 96}), 0);
+}
+
+}  // namespace
