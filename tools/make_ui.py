@@ -571,15 +571,15 @@ def hint_cards():
     c.poly(star_pts(440, 430, 34, 10, n=4), fill=rgba("gold"))
     save(c.result(), "hint_enemies.png")
 
-    # friends: a friendly face, a blade held back by a "no" sign
+    # friends: a friendly face, and a blade held back by a "no" sign
     c = C(512, 512)
-    c.emoji("smiling-face-with-heart-eyes", 106, 60, 300)
+    c.emoji("smiling-face-with-heart-eyes", 150, 40, 310)
     blade = Image.open(SPRITES / "weapons" / "sword_icon.png").convert("RGBA")
-    blade = blade.resize((230 * SS, 230 * SS), Image.LANCZOS)
-    c.img.alpha_composite(blade, (20 * SS, 262 * SS))
+    blade = blade.resize((300 * SS, 300 * SS), Image.LANCZOS)
+    c.img.alpha_composite(blade, (0, 236 * SS))
     red = rgba("danger")
-    c.circle(140, 378, 92, fill=None, outline=red, width=22)
-    c.line([(76, 442), (204, 314)], 22, fill=red)
+    c.circle(150, 362, 96, fill=None, outline=red, width=22)
+    c.line([(82, 296), (218, 428)], 22, fill=red)
     save(c.result(), "hint_friends.png")
 
     # gems: a gem, a slash through it and sparkles
