@@ -1,0 +1,135 @@
+#include "platform/ui/ScrollView.h"
+
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollMath.h"
+
+namespace platform {
+
+MOODCUT_COMPONENT(ScrollView);
+MOODCUT_POINTER_HANDLER(ScrollView, Drag);
+
+namespace {
+// Below this speed (content units per second) the inertia stops.
+constexpr float kRestSpeed = 1.0f;
+
+UiNode ParentNodeOf(const RectTransform& rect) {
+  const SceneObject* parent = rect.gameObject().parent();
+  return parent ? RectTransform::NodeOf(*parent) : CanvasRootNode();
+}
+}  // namespace
+
+void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
+  t.Field("content", &ScrollView::contentRect)
+      .Field("viewport", &ScrollView::viewport)
+      .Field("inertia", &ScrollView::inertia)
+      .Field("decelerationRate", &ScrollView::decelerationRate)
+      .Field("elastic", &ScrollView::elastic)
+      .Field("elasticity", &ScrollView::elasticity);
+}
+
+ScrollView::Span ScrollView::ViewSpan() const {
+  const UiAffine toParentSpace = ParentNodeOf(*contentRect).toCanvas.Inverse();
+  const UiNode view = viewport ? viewport->Node() : RectTransform::NodeOf(gameObject());
+  const UiRect r = view.BoundsIn(toParentSpace);
+  return {r.x, r.x + r.w};
+}
+
+ScrollView::Span ScrollView::ContentSpan() const {
+  const UiAffine toParentSpace = ParentNodeOf(*contentRect).toCanvas.Inverse();
+  const UiRect r = contentRect->Node().BoundsIn(toParentSpace);
+  Span span{r.x, r.x + r.w};
+  // Content narrower than the view counts as wide as the view, grown about its pivot.
+  const float excess = ViewSpan().Size() - span.Size();
+  if (excess > 0) {
+    span.min -= excess * contentRect->pivot.x;
+    span.max += excess * (1.0f - contentRect->pivot.x);
+  }
+  return span;
+}
+
+float ScrollView::OffsetAfter(float delta) const {
+  const Span view = ViewSpan();
+  const Span content = ContentSpan();
+  const float min = content.min + delta, max = content.max + delta;
+  if (min > view.min) return view.min - min;
+  if (max < view.max) return view.max - max;
+  return 0.0f;
+}
+
+float ScrollView::CursorX(Vec2 canvasPoint) const {
+  return ParentNodeOf(*contentRect).toCanvas.Inverse().Apply(canvasPoint).x;
+}
+
+Vec2 ScrollView::normalizedPosition() const {
+  if (!contentRect) return {};
+  const Span view = ViewSpan(), content = ContentSpan();
+  const float hidden = content.Size() - view.Size();
+  if (hidden <= 0.0f) return {view.min > content.min ? 1.0f : 0.0f, 0.0f};
+  return {(view.min - content.min) / hidden, 0.0f};
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 position) {
+  if (!contentRect) return;
+  const Span view = ViewSpan(), content = ContentSpan();
+  const float wantedMin = view.min - position.x * (content.Size() - view.Size());
+  contentRect->anchoredPosition.x += wantedMin - content.min;
+  velocity.x = 0.0f;
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& event) {
+  if (!contentRect) return;
+  _dragging = true;
+  velocity = {};
+  _cursorStartX = CursorX(event.position);
+  _contentStartX = contentRect->anchoredPosition.x;
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+  if (!_dragging || !contentRect) return;
+  float x = _contentStartX + CursorX(event.position) - _cursorStartX;
+  const float offset = OffsetAfter(x - contentRect->anchoredPosition.x);
+  x += offset;
+  if (elastic && offset != 0.0f) x -= RubberDelta(offset, ViewSpan().Size());
+  contentRect->anchoredPosition.x = x;
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&) { _dragging = false; }
+
+void ScrollView::OnEnable() {
+  if (contentRect) _previousX = contentRect->anchoredPosition.x;
+}
+
+void ScrollView::OnDisable() {
+  _dragging = false;
+  velocity = {};
+}
+
+void ScrollView::Update() {
+  const float dt = Time::unscaledDeltaTime;
+  if (!contentRect || dt <= 0.0f) return;
+  float& x = contentRect->anchoredPosition.x;
+  const float offset = OffsetAfter(0.0f);
+  if (!_dragging && (offset != 0.0f || velocity.x != 0.0f)) {
+    if (elastic && offset != 0.0f) {
+      x = SmoothDamp(x, x + offset, velocity.x, elasticity, dt);
+      if (std::fabs(velocity.x) < kRestSpeed) velocity.x = 0.0f;
+    } else if (inertia) {
+      velocity.x *= std::pow(decelerationRate, dt);
+      if (std::fabs(velocity.x) < kRestSpeed) velocity.x = 0.0f;
+      x += velocity.x * dt;
+    } else {
+      velocity.x = 0.0f;
+    }
+    if (!elastic) x += OffsetAfter(0.0f);
+  }
+  if (_dragging && inertia) velocity.x = Lerp(velocity.x, (x - _previousX) / dt, std::fmin(1.0f, dt * 10.0f));
+  _previousX = x;
+}
+
+}  // namespace platform
