@@ -88,6 +88,17 @@ def write_json(obj, path: Path):
     path.write_text(json.dumps(obj, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
+def write_sidecar(png: Path, **fields):
+    """The engine's sprite sidecar beside a PNG (same name, .json): any of
+    pixelsPerUnit, pivot [x, y] (0..1 from the bottom left), border
+    [left, bottom, right, top] in pixels, cell, count, cells."""
+    path = png.with_suffix(".json")
+    path.write_text(json.dumps(fields, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+SPRITE_PPU = 200         # faces, gem, bubbles: texture pixels per world unit
+
+
 # --------------------------------------------------------------------------
 # Fonts
 # --------------------------------------------------------------------------

@@ -12,7 +12,8 @@ import math
 
 from PIL import Image, ImageDraw, ImageFilter
 
-from common import (PALETTE, SPRITES, emoji_image, ensure_dir, font, log, rgba, save_png)
+from common import (PALETTE, SPRITE_PPU, SPRITES, emoji_image, ensure_dir, font, log, rgba, save_png,
+                    write_sidecar)
 
 W, H = 280, 200
 SS = 4
@@ -131,10 +132,11 @@ def make(shape, text, emojis):
 
 def main():
     out = ensure_dir(SPRITES / "bubbles")
-    for old in out.glob("*.png"):
+    for old in list(out.glob("*.png")) + list(out.glob("*.json")):
         old.unlink()
     for i, (shape, text, emojis) in enumerate(BUBBLES):
         save_png(make(shape, text, emojis), out / f"bubble_{i:02d}.png")
+        write_sidecar(out / f"bubble_{i:02d}.png", pixelsPerUnit=SPRITE_PPU)
         log(f"bubble_{i:02d}.png  {shape:5s} {text!r} {emojis}")
 
 

@@ -10,8 +10,8 @@ circle of 28 units: the face circle is 224 px of the 256 px picture (so a quad
 of 1.25 world units shows a face 1.1 units across). The script checks that no
 face draws outside the box. The gem uses its own tight square box.
 """
-from common import (FACE_PX, SPRITES, alpha_bbox, emoji_image, emoji_viewbox_size,
-                    ensure_dir, log, save_png)
+from common import (FACE_PX, SPRITE_PPU, SPRITES, alpha_bbox, emoji_image, emoji_viewbox_size,
+                    ensure_dir, log, save_png, write_sidecar)
 
 # Names are stable: index N of each list is written as <kind>_<NN>.png.
 ANGRY = [
@@ -65,7 +65,7 @@ def square_box(ext, margin=MARGIN):
 
 def main():
     out = ensure_dir(SPRITES / "faces")
-    for old in out.glob("*.png"):
+    for old in list(out.glob("*.png")) + list(out.glob("*.json")):
         old.unlink()
     vb = (0, 0, 32, 32)
     for n in ANGRY + FRIENDLY:
@@ -76,9 +76,11 @@ def main():
         for i, name in enumerate(lst):
             img = emoji_image(name, FACE_PX, vb)
             save_png(img, out / f"{kind}_{i:02d}.png")
+            write_sidecar(out / f"{kind}_{i:02d}.png", pixelsPerUnit=SPRITE_PPU)
             log(f"{kind}_{i:02d}.png <- {name}")
     gem = emoji_image(GEM, FACE_PX, square_box(extent(GEM), 0.04))
     save_png(gem, SPRITES / "gem.png")
+    write_sidecar(SPRITES / "gem.png", pixelsPerUnit=SPRITE_PPU)
     log(f"gem.png <- {GEM}")
 
 

@@ -10,7 +10,8 @@ import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
-from common import (PALETTE, SPRITES, emoji_image, ensure_dir, font, log, rgba, save_png, write_json)
+from common import (PALETTE, SPRITES, emoji_image, ensure_dir, font, log, rgba, save_png, write_json,
+                    write_sidecar)
 
 UI = SPRITES / "ui"
 GLYPHS = UI / "glyphs"
@@ -87,9 +88,13 @@ class C:
 
 
 def save(img, name, border=None):
+    """border: [left, top, right, bottom] px; written to ui.json as given and to the
+    engine's sidecar in its order [left, bottom, right, top]."""
     save_png(img, UI / name)
     if border is not None:
         NINE_SLICE[name] = {"size": [img.width, img.height], "border": border}
+        l, t, r, b = border
+        write_sidecar(UI / name, border=[l, b, r, t])
     log(f"{name} {img.width}x{img.height}" + (f" 9-slice {border}" if border else ""))
 
 
@@ -414,7 +419,8 @@ def icon_sheet():
     for i, fn in enumerate(cells):
         sheet.alpha_composite(glyph(fn), (i * 128, 0))
     save(sheet, "icons.png")
-    write_json({"cell": 128, "count": 3, "cells": ["kills", "gem", "video"]}, UI / "icons.json")
+    write_sidecar(UI / "icons.png", cell=128, count=3, cells=["kills", "gem", "video"])
+    write_sidecar(UI / "icons_color.png", cell=128, count=3, cells=["kills", "gem", "video"])
     colours = [PALETTE["gold"], PALETTE["gem"], PALETTE["violet"]]
     col = Image.new("RGBA", sheet.size, CLEAR)
     for i, fn in enumerate(cells):
@@ -689,7 +695,7 @@ def logo():
 
 def main():
     ensure_dir(UI)
-    for old in UI.glob("*.png"):
+    for old in list(UI.glob("*.png")) + list(UI.glob("*.json")):
         old.unlink()
     nine_slice_pieces()
     glyphs()
@@ -701,7 +707,9 @@ def main():
     app_icon()
     logo()
     write_json({"nineSlice": NINE_SLICE,
-                "note": "border = [left, top, right, bottom] in picture pixels; white pieces are tinted by the engine"},
+                "note": "border = [left, top, right, bottom] in picture pixels (the sidecars beside the "
+                        "pictures give it in the engine's order [left, bottom, right, top]); white pieces "
+                        "are tinted by the engine"},
                UI / "ui.json")
 
 

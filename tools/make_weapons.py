@@ -14,7 +14,7 @@ import math
 
 from PIL import Image
 
-from common import DATA, SPRITES, ensure_dir, log, save_png, write_json
+from common import DATA, SPRITES, ensure_dir, log, save_png, write_json, write_sidecar
 import weaponkit as K
 from weaponkit import DARK, DEEP, GRIP, HI, LIGHT, MID, SHADE, Pen
 
@@ -520,7 +520,7 @@ def make_icon(big):
 
 def main():
     out = ensure_dir(SPRITES / "weapons")
-    for old in out.glob("*.png"):
+    for old in list(out.glob("*.png")) + list(out.glob("*.json")):
         old.unlink()
     names = [e[0] for e in CATALOGUE]
     assert len(names) == len(set(names)) == 25
@@ -543,6 +543,8 @@ def main():
             raise SystemExit(f"{name}: drawing touches the canvas edge {box}")
         blade = small.crop(box)
         save_png(blade, out / f"{name}.png")
+        # pivot stays at the picture centre: pivotOffset (weapons.json) places the grip
+        write_sidecar(out / f"{name}.png", pixelsPerUnit=K.PPU)
         save_png(make_icon(big), out / f"{name}_icon.png")
         # geometry in world units relative to the picture's centre (y up)
         ppu = K.PPU
