@@ -11,6 +11,7 @@ struct TagCase {
   const char* text;
   std::vector<TextRun> expected;
 };
+void PrintTo(const TagCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 TextRun Plain(const char* s) { return {s, -1}; }
 TextRun Icon(int n) { return {"", n}; }

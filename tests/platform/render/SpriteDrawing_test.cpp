@@ -103,6 +103,7 @@ struct MirrorCase {
   int leftPixelX, rightPixelX;  // output columns checked on the sprite's row
   Rgb left, right;
 };
+void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.what; }
 
 class Mirroring : public SpriteFrame, public ::testing::WithParamInterface<MirrorCase> {};
 

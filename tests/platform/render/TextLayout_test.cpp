@@ -33,6 +33,7 @@ struct LayoutCase {
   std::vector<std::string> lines;
   float width;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << '"' << c.text << "\" wrapped at " << c.wrapWidth; }
 
 class LineLayout : public ::testing::TestWithParam<LayoutCase> {};
 
