@@ -183,11 +183,13 @@ void ParticleSystem::DrawParticles(Renderer& renderer, const Camera& camera) con
   SDL_Texture* texture = sprite ? renderer.Texture(*sprite) : nullptr;
   if (sprite && !texture) return;
   SDL_FPoint uv0{0, 0}, uv1{1, 1};
+  float aspect = 1.0f;  // width over height: a particle keeps its picture's shape, `size` tall
   if (texture) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect cell = renderer.SourceRect(*sprite);
-    if (tw <= 0 || th <= 0) return;
+    if (tw <= 0 || th <= 0 || cell.h <= 0) return;
+    aspect = static_cast<float>(cell.w) / static_cast<float>(cell.h);
     uv0 = {static_cast<float>(cell.x) / tw, static_cast<float>(cell.y) / th};
     uv1 = {static_cast<float>(cell.x + cell.w) / tw, static_cast<float>(cell.y + cell.h) / th};
     // Vertex colours carry the tint; a tint left on the shared texture by a sprite would add to it.
@@ -207,13 +209,13 @@ void ParticleSystem::DrawParticles(Renderer& renderer, const Camera& camera) con
     const SDL_Color c = ToSdlColor(ParticleColor(p));
     if (c.a == 0) continue;
     const float lifeShare = p.lifetime > 0 ? Clamp01(p.age / p.lifetime) : 0.0f;
-    const float half = p.size * Lerp(1.0f, endSizeScale, lifeShare) * ppu * 0.5f;
+    const float halfH = p.size * Lerp(1.0f, endSizeScale, lifeShare) * ppu * 0.5f, halfW = halfH * aspect;
     const SDL_FPoint at = camera.WorldToScreen(p.position, viewport);
     const int k = static_cast<int>(vertices.size());
-    vertices.push_back({{at.x - half, at.y - half}, c, {uv0.x, uv0.y}});
-    vertices.push_back({{at.x + half, at.y - half}, c, {uv1.x, uv0.y}});
-    vertices.push_back({{at.x + half, at.y + half}, c, {uv1.x, uv1.y}});
-    vertices.push_back({{at.x - half, at.y + half}, c, {uv0.x, uv1.y}});
+    vertices.push_back({{at.x - halfW, at.y - halfH}, c, {uv0.x, uv0.y}});
+    vertices.push_back({{at.x + halfW, at.y - halfH}, c, {uv1.x, uv0.y}});
+    vertices.push_back({{at.x + halfW, at.y + halfH}, c, {uv1.x, uv1.y}});
+    vertices.push_back({{at.x - halfW, at.y + halfH}, c, {uv0.x, uv1.y}});
     indices.insert(indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
   }
   if (indices.empty()) return;

@@ -20,7 +20,7 @@ class ParticleSystem : public Component, public WorldDrawable {
   static void Describe(TypeBuilder<ParticleSystem>& t);
 
   // Look.
-  const Sprite* sprite = nullptr;  // null: plain squares
+  const Sprite* sprite = nullptr;  // null: plain squares; a picture keeps its shape, `size` tall
   int sortingOrder = 0;
   Color startColor{};
   Color materialColor{};       // multiplies every particle

@@ -19,27 +19,29 @@ Renderer::Renderer(SDL_Renderer* sdl) : _sdl(sdl), _text(std::make_unique<TextRe
 Renderer::~Renderer() {
   if (g_current == this) g_current = nullptr;
   _text.reset();
-  for (auto& [sprite, texture] : _textures)
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [sprite, loaded] : _textures)
+    if (loaded.texture) SDL_DestroyTexture(loaded.texture);
 }
 
 Renderer* Renderer::Current() { return g_current; }
 void Renderer::SetCurrent(Renderer* renderer) { g_current = renderer; }
 
 SDL_Texture* Renderer::Texture(const Sprite& sprite) {
-  auto [it, inserted] = _textures.try_emplace(&sprite, nullptr);
-  if (!inserted) return it->second;
+  auto [it, inserted] = _textures.try_emplace(&sprite);
+  LoadedTexture& loaded = it->second;
+  if (!inserted && loaded.path == sprite.path) return loaded.texture;
+  if (loaded.texture) SDL_DestroyTexture(loaded.texture);
+  loaded.path = sprite.path;
   ++_textureLoads;
-  SDL_Texture* texture = IMG_LoadTexture(_sdl, sprite.path.c_str());
-  if (!texture) {
+  loaded.texture = IMG_LoadTexture(_sdl, sprite.path.c_str());
+  if (!loaded.texture) {
     // Logged once: the null entry keeps a broken file from being retried every frame.
     SDL_Log("cannot load sprite %s: %s", sprite.path.c_str(), IMG_GetError());
     return nullptr;
   }
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  it->second = texture;
-  return texture;
+  SDL_SetTextureScaleMode(loaded.texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
+  return loaded.texture;
 }
 
 SDL_Rect Renderer::SourceRect(const Sprite& sprite) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/content/Assets.h"
 #include "platform/core/Math.h"
@@ -59,7 +60,11 @@ class Renderer {
 
   SDL_Renderer* _sdl;
   SDL_Rect _viewport{0, 0, 1080, 1920};
-  std::map<const Sprite*, SDL_Texture*> _textures;  // null entries: files that failed to load
+  struct LoadedTexture {
+    std::string path;  // checked on use: a handle freed and reallocated must not see another's picture
+    SDL_Texture* texture = nullptr;  // null: the file failed to load
+  };
+  std::map<const Sprite*, LoadedTexture> _textures;
   std::unique_ptr<TextRenderer> _text;
   int _textureLoads = 0;
 };

@@ -59,6 +59,9 @@ TEST_F(SpriteFrame, BackgroundSpritesAndTint) {
   EXPECT_EQ(canvas.At(70, 60), kSky);    // just outside
   EXPECT_EQ(canvas.At(30, 132), kRed);   // (-2, -3), tinted
   EXPECT_EQ(camera->WorldToScreen({2, 3}).x, 78.0f);
+
+  DrawFrame(world, canvas.renderer());
+  EXPECT_EQ(canvas.renderer().TextureLoads(), 1);  // one picture, shared, read once
 }
 
 TEST_F(SpriteFrame, LetterboxBarsAreBlackAndTheWorldIsClipped) {
