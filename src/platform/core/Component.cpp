@@ -19,10 +19,12 @@ void Component::SetEnabled(bool enabled) {
   _enabled = enabled;
   if (!_object || !_created || !_object->activeInHierarchy() || _destroyed) return;
   World& world = *_object->world();
-  if (enabled) {
+  if (enabled && !_live) {
+    _live = true;
     OnEnable();
     world.QueueStart(*this);
-  } else {
+  } else if (!enabled && _live) {
+    _live = false;
     OnDisable();
   }
 }

@@ -65,6 +65,7 @@ class Component {
   bool _started = false;
   bool _startQueued = false;
   bool _destroyed = false;
+  bool _live = false;  // OnEnable ran and OnDisable has not yet: guards against doubled calls
 };
 
 }  // namespace platform

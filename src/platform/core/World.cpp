@@ -165,7 +165,10 @@ void World::DestroyNow(SceneObject* object) {
     const bool active = wasActive && o->activeInHierarchy();
     for (auto& c : o->_components) {
       StopTasks(*c);
-      if (active && c->_created && c->_enabled) c->OnDisable();
+      if (active && c->_live) {
+        c->_live = false;
+        c->OnDisable();
+      }
     }
   }
   for (SceneObject* o : tree)
@@ -224,7 +227,8 @@ void World::Activate(Component& c) {
     c._created = true;
     c.Awake();
   }
-  if (c._enabled && c._object->activeInHierarchy()) {
+  if (c._enabled && !c._live && c._object->activeInHierarchy()) {
+    c._live = true;
     c.OnEnable();
     QueueStart(c);
   }
@@ -232,7 +236,10 @@ void World::Activate(Component& c) {
 
 void World::Deactivate(Component& c) {
   StopTasks(c);
-  if (c._created && c._enabled && !c._destroyed) c.OnDisable();
+  if (c._live && !c._destroyed) {
+    c._live = false;
+    c.OnDisable();
+  }
 }
 
 void World::QueueStart(Component& c) {
