@@ -35,13 +35,11 @@ bool TextRenderer::IconIndexValid(int index) {
 
 void TextRenderer::SetDefaultFont(const Font* font) { g_defaultFont = font; }
 
-TTF_Font* TextRenderer::OpenFont(const TextStyle& style) {
-  const Font* font = style.font ? style.font : g_defaultFont;
-  if (!font) return nullptr;
-  auto [it, inserted] = _fonts.try_emplace(FontKey{font->path, PixelSize(style.size)}, nullptr);
+TTF_Font* TextRenderer::OpenFont(const Font& font, int pixelSize) {
+  auto [it, inserted] = _fonts.try_emplace(FontKey{font.path, pixelSize}, nullptr);
   if (inserted) {
-    it->second = TTF_OpenFont(font->path.c_str(), it->first.second);
-    if (!it->second) SDL_Log("cannot open font %s: %s", font->path.c_str(), TTF_GetError());
+    it->second = TTF_OpenFont(font.path.c_str(), pixelSize);
+    if (!it->second) SDL_Log("cannot open font %s: %s", font.path.c_str(), TTF_GetError());
   }
   return it->second;
 }
@@ -63,10 +61,22 @@ TextLayout TextRenderer::Layout(TTF_Font* font, const TextStyle& style, const st
 }
 
 Vec2 TextRenderer::Measure(const TextStyle& style, const std::string& utf8, float wrapWidth) {
-  TTF_Font* font = OpenFont(style);
+  const Font* file = style.font ? style.font : g_defaultFont;
+  TTF_Font* font = file ? OpenFont(*file, PixelSize(style.size)) : nullptr;
   if (!font) return {};
   const TextLayout layout = Layout(font, style, utf8, wrapWidth);
   return {layout.width, layout.height};
+}
+
+float TextRenderer::RasterSize(const std::string& file, const TextStyle& style, const std::string& utf8) {
+  SizeTrack& track = _sizes[SizeTrackKey{file, utf8, static_cast<int>(style.align) % 3, style.wrap}];
+  const bool animating = track.lastUsedFrame > 0 && track.lastSize != style.size;
+  track.lastSize = style.size;
+  track.lastUsedFrame = _frame + 1;  // +1: zero means never drawn
+  if (!animating) return static_cast<float>(PixelSize(style.size));
+  constexpr float kStepsPerOctave = 6.0f;  // neighbouring sizes about 12 % apart
+  return std::max(1.0f, std::round(std::exp2(std::ceil(std::log2(std::max(style.size, 1.0f)) * kStepsPerOctave) /
+                                              kStepsPerOctave)));
 }
 
 SDL_Texture* TextRenderer::Rasterise(TTF_Font* font, const TextLayout& layout) {
@@ -100,16 +110,20 @@ SDL_Texture* TextRenderer::Rasterise(TTF_Font* font, const TextLayout& layout) {
 }
 
 void TextRenderer::Draw(const TextStyle& style, const std::string& utf8, const SDL_FRect& box) {
-  if (utf8.empty() || style.color.a <= 0.0f) return;
+  if (utf8.empty() || style.color.a <= 0.0f || style.size <= 0.0f) return;
   if (_iconSheetGeneration != g_iconGeneration) {
     DropCache();
     _iconSheetGeneration = g_iconGeneration;
   }
-  TTF_Font* font = OpenFont(style);
-  if (!font) return;
-  const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(box.w))) : 0;
   const Font* file = style.font ? style.font : g_defaultFont;
-  TextKey key{file->path, PixelSize(style.size), utf8, wrapWidth, static_cast<int>(style.align) % 3};
+  if (!file) return;
+  // Laid out and rasterised at rasterSize, drawn scaled by `scale` (1 unless the size animates).
+  const float rasterSize = RasterSize(file->path, style, utf8);
+  const float scale = style.size / rasterSize;
+  TTF_Font* font = OpenFont(*file, static_cast<int>(rasterSize));
+  if (!font) return;
+  const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(box.w / scale))) : 0;
+  TextKey key{file->path, static_cast<int>(rasterSize), utf8, wrapWidth, static_cast<int>(style.align) % 3};
   auto [it, inserted] = _cache.try_emplace(std::move(key));
   CachedText& entry = it->second;
   if (inserted) {
@@ -119,28 +133,29 @@ void TextRenderer::Draw(const TextStyle& style, const std::string& utf8, const S
   entry.lastUsedFrame = _frame;
 
   const TextLayout& layout = entry.layout;
-  const float x = box.x + (box.w - layout.width) * HorizontalShare(style.align);
-  const float y = box.y + (box.h - layout.height) * VerticalShare(style.align);
+  const float x = std::round(box.x + (box.w - layout.width * scale) * HorizontalShare(style.align));
+  const float y = std::round(box.y + (box.h - layout.height * scale) * VerticalShare(style.align));
   if (entry.texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
     const SDL_Color c = ToSdlColor(style.color);
     SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(entry.texture, c.a);
-    const SDL_FRect dest{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+    const SDL_FRect dest{x, y, w * scale, h * scale};
     SDL_RenderCopyF(_renderer.Sdl(), entry.texture, nullptr, &dest);
   }
   const Color iconTint{1, 1, 1, style.color.a};
   for (const LayoutLine& line : layout.lines)
     for (const LayoutItem& item : line.items)
       if (item.icon >= 0 && IconIndexValid(item.icon)) {
-        const SDL_FRect dest{std::round(x) + item.x, std::round(y) + line.y, item.width, item.width};
+        const SDL_FRect dest{x + item.x * scale, y + line.y * scale, item.width * scale, item.width * scale};
         _renderer.DrawSprite(*g_icons[item.icon], dest, iconTint);
       }
 }
 
 void TextRenderer::EndFrame() {
   ++_frame;
+  std::erase_if(_sizes, [this](const auto& item) { return _frame - item.second.lastUsedFrame > EVICT_AFTER_FRAMES; });
   for (auto it = _cache.begin(); it != _cache.end();) {
     if (_frame - it->second.lastUsedFrame > EVICT_AFTER_FRAMES) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

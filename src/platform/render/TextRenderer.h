@@ -19,7 +19,10 @@ class Renderer;
 // Draws UTF-8 texts with inline icons into boxes of output pixels. Each distinct
 // (font, pixel size, string, wrap width, horizontal alignment) is rasterised once, in white, into
 // a cached texture; the colour is applied as a tint when drawn, so a colour blend never
-// re-rasterises. Entries not drawn for EVICT_AFTER_FRAMES frames are dropped.
+// re-rasterises. A text whose size keeps changing (a pulsing or popping button) is rasterised at
+// sizes of a ladder about 12 % apart and drawn scaled, so an animation reuses a few textures; once
+// its size holds still it is rasterised at its exact size again. Entries not drawn for
+// EVICT_AFTER_FRAMES frames are dropped.
 class TextRenderer {
  public:
   static constexpr int EVICT_AFTER_FRAMES = 120;
@@ -49,13 +52,20 @@ class TextRenderer {
  private:
   using FontKey = std::pair<std::string, int>;  // file, pixel size
   using TextKey = std::tuple<std::string, int, std::string, int, int>;  // file, size, text, wrap, h-align
+  using SizeTrackKey = std::tuple<std::string, std::string, int, bool>;  // file, text, h-align, wrap
+  struct SizeTrack {
+    float lastSize = 0;
+    int lastUsedFrame = 0;
+  };
+  // The pixel size to rasterise at for a requested size (and whether it is animating).
+  float RasterSize(const std::string& file, const TextStyle& style, const std::string& utf8);
   struct CachedText {
     SDL_Texture* texture = nullptr;  // null for a block with no glyphs (only icons or spaces)
     TextLayout layout;
     int lastUsedFrame = 0;
   };
 
-  TTF_Font* OpenFont(const TextStyle& style);
+  TTF_Font* OpenFont(const Font& font, int pixelSize);
   TextMetrics Metrics(TTF_Font* font) const;
   TextLayout Layout(TTF_Font* font, const TextStyle& style, const std::string& utf8, float wrapWidth) const;
   SDL_Texture* Rasterise(TTF_Font* font, const TextLayout& layout);
@@ -64,6 +74,7 @@ class TextRenderer {
   Renderer& _renderer;
   std::map<FontKey, TTF_Font*> _fonts;  // null entries: fonts that failed to open
   std::map<TextKey, CachedText> _cache;
+  std::map<SizeTrackKey, SizeTrack> _sizes;
   int _frame = 0;
   int _rasterCount = 0;
   int _iconSheetGeneration = 0;

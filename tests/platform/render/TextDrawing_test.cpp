@@ -1,6 +1,7 @@
 // Text needs a real font; it uses the game's own and skips when the font is not there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "RenderTestSupport.h"
@@ -60,6 +61,28 @@ TEST_F(TextDrawing, EachStringIsRasterisedOnceWhateverItsColour) {
   style.size = 30;
   text.Draw(style, "Hello!", {0, 0, 200, 50});
   EXPECT_EQ(text.RasterCount(), 3);
+}
+
+TEST_F(TextDrawing, APulsingTextReusesAFewSizesAndSettlesOnItsExactSize) {
+  TextRenderer& text = canvas.renderer().Text();
+  style.color = {1, 1, 1, 1};
+  // A button pulsing to 150 % and back, a beat a second: 13 whole pixel sizes, 4 or 5 rungs of the ladder.
+  for (int frame = 0; frame < 60; ++frame) {
+    style.size = 24.0f * (1.0f + 0.5f * std::abs(std::sin(frame * 0.1f)));
+    text.Draw(style, "Play", {0, 0, 200, 50});
+    text.EndFrame();
+  }
+  const int duringPulse = text.RasterCount();
+  EXPECT_LE(duringPulse, 6);
+  for (int frame = 0; frame < 3; ++frame) {
+    style.size = 24.0f;
+    text.Draw(style, "Play", {0, 0, 200, 50});
+    text.EndFrame();
+  }
+  EXPECT_LE(text.RasterCount(), duringPulse + 1);
+  canvas.Clear(kBlack);
+  text.Draw(style, "Play", {0, 0, 200, 50});
+  EXPECT_GT(Lit({0, 0, 100, 40}), 20);
 }
 
 TEST_F(TextDrawing, UnusedTextsAreEvicted) {
