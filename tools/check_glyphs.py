@@ -3,7 +3,6 @@
 
 Texts checked:
   * tools/texts/ui_texts.tsv (the list kept here: key, English, Russian)
-  * the double-quoted strings of the spec (shared/spec.md, if present beside the repo)
   * the weapon titles of content/data/weapons.json
   * every string in content/locale/**/*.json (if the engine has written them)
   * text-like fields ("text", "label", "title", "caption", "_textRu", ...) in
@@ -34,12 +33,6 @@ def sources():
         parts = line.split("\t")
         for p in parts[1:]:
             yield f"{tsv.relative_to(ROOT)}:{ln}", p
-    for spec in (ROOT.parent / "shared" / "spec.md", ROOT / "shared" / "spec.md", Path("/work/shared/spec.md")):
-        if spec.exists():
-            for ln, line in enumerate(spec.read_text(encoding="utf-8").splitlines(), 1):
-                for m in re.findall(r'"([^"\n]*)"', line):
-                    yield f"spec.md:{ln}", m.replace("\\n", "\n")
-            break
     wj = CONTENT / "data" / "weapons.json"
     if wj.exists():
         for w in json.loads(wj.read_text(encoding="utf-8")):

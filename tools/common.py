@@ -27,7 +27,7 @@ EMOJI_JSON = TOOLS / "node_modules" / "@iconify-json" / "fluent-emoji-flat" / "i
 
 # --------------------------------------------------------------------------
 # Palette (sRGB 0..255). The run's two-colour theme is THEME_FG on THEME_BG;
-# the swapped theme is THEME_BG on THEME_FG (Part 1.7).
+# the swapped theme is THEME_BG on THEME_FG.
 # --------------------------------------------------------------------------
 PALETTE = {
     "night":   (0x14, 0x1A, 0x2E),  # theme colour 2: default background
