@@ -16,6 +16,9 @@ struct Action {
   std::string component;
   std::string method;
   nlohmann::json argument;  // null when the method takes none
+  // The argument of a method taking an object, resolved when the list is read (and pointed
+  // at the copy when the list's object is spawned).
+  SceneObject* objectArgument = nullptr;
 };
 using ActionList = std::vector<Action>;
 

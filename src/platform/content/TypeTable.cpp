@@ -68,6 +68,7 @@ void FieldCodec<ActionList>::Read(const nlohmann::json& v, ActionList& out, Load
     const MethodInfo* method = type->FindMethod(action.method);
     if (!method) c.Fail("component type " + action.component + " has no method \"" + action.method + "\" for actions");
     method->check(action.argument, c);
+    if (method->takesObject && !action.argument.is_null()) action.objectArgument = c.ResolveObject(action.argument);
     out.push_back(std::move(action));
   }
 }
@@ -82,7 +83,12 @@ void Invoke(const ActionList& actions) {
     if (!method) continue;
     for (const auto& component : action.target->components()) {
       if (component->TypeName() != action.component) continue;
-      method->invoke(component.get(), action.argument);
+      // The method table casts to the component's own type, which is the most derived object.
+      void* self = dynamic_cast<void*>(component.get());
+      if (method->takesObject)
+        method->invokeWithObject(self, action.objectArgument);
+      else
+        method->invoke(self, action.argument);
       break;
     }
   }

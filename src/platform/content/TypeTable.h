@@ -21,7 +21,8 @@
 // component type T (found on the referenced object), const Sprite*, const AudioClip*,
 // const Font*, T* for a data asset type T, ActionList, and std::vector of any of these.
 // Methods for action lists take no argument or one of int, float, bool, std::string, an enum,
-// or SceneObject*.
+// or SceneObject* (given in content as an object reference, resolved when the list is read).
+// How content names all of these is described in FORMAT.md.
 
 #include <string>
 

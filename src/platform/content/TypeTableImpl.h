@@ -1,5 +1,6 @@
 #pragma once
 // The machinery behind TypeTable.h; include that header instead.
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ struct MethodInfo {
   // Checks an argument at load time; throws through Fail when it cannot be used.
   std::function<void(const nlohmann::json& argument, LoadContext& context)> check;
   std::function<void(void* object, const nlohmann::json& argument)> invoke;
+  // Methods taking a SceneObject*: the reader resolves the argument as an object reference.
+  bool takesObject = false;
+  std::function<void(void* object, SceneObject* argument)> invokeWithObject;
 };
 
 struct TypeTable {
@@ -87,6 +91,9 @@ template <>
 struct FieldCodec<int> {
   static void Read(const nlohmann::json& v, int& out, LoadContext& c) {
     field_detail::Expect(v.is_number_integer(), "an integer", v, c);
+    const bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= unsigned(INT_MAX)
+                                             : v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+    if (!fits) c.Fail("integer " + v.dump() + " is out of range");
     out = v.get<int>();
   }
 };
@@ -163,7 +170,10 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
     SceneObject* object = c.ResolveObject(v);
     out = object->GetComponent<T>();
-    if (!out) c.Fail("object " + object->name + " has no component of the needed type");
+    if (!out) {
+      const ComponentType* type = ComponentTypes::Find(typeid(T));
+      c.Fail("object \"" + object->name + "\" has no " + (type ? type->name : std::string("such")) + " component");
+    }
   }
   static void Remap(T*& f, const ReferenceRemapper& m) { f = static_cast<T*>(m.Map(static_cast<Component*>(f))); }
 };
@@ -204,7 +214,10 @@ template <>
 struct FieldCodec<ActionList> {
   static void Read(const nlohmann::json& v, ActionList& out, LoadContext& c);
   static void Remap(ActionList& f, const ReferenceRemapper& m) {
-    for (Action& a : f) a.target = m.Map(a.target);
+    for (Action& a : f) {
+      a.target = m.Map(a.target);
+      a.objectArgument = m.Map(a.objectArgument);
+    }
   }
 };
 template <class F>
@@ -264,6 +277,18 @@ class TypeBuilder {
       if (!a.is_null()) c.Fail("this method takes no argument");
     };
     info.invoke = [method](void* o, const nlohmann::json&) { (static_cast<T*>(o)->*method)(); };
+    _table.methods.push_back(std::move(info));
+    return *this;
+  }
+
+  TypeBuilder& Method(std::string name, void (T::*method)(SceneObject*)) {
+    MethodInfo info;
+    info.name = std::move(name);
+    info.takesArgument = true;
+    info.takesObject = true;
+    info.check = [](const nlohmann::json&, LoadContext&) {};  // resolving the reference checks it
+    info.invoke = [](void*, const nlohmann::json&) {};
+    info.invokeWithObject = [method](void* o, SceneObject* argument) { (static_cast<T*>(o)->*method)(argument); };
     _table.methods.push_back(std::move(info));
     return *this;
   }
