@@ -1,0 +1,44 @@
+#include "run/Vibrator.h"
+
+#include "platform/prefs/PrefsStore.h"
+#include "run/Emoji.h"
+#include "run/Vibration.h"
+#include "ui/Toggle.h"
+
+MOODCUT_COMPONENT(Vibrator);
+
+void Vibrator::Describe(platform::TypeBuilder<Vibrator>& t) { t.Field("_prefsKey", &Vibrator::_prefsKey); }
+
+void Vibrator::Awake() { SetVibration(); }
+
+// Joined when enabled and left only when destroyed.
+void Vibrator::OnEnable() {
+  Emoji::onKill.Join(this, &Vibrator::OnFx);
+  Emoji::onMiss.Join(this, &Vibrator::OnMiss);
+  Toggle::onChangeValue.Join(this, &Vibrator::OnToggle);
+}
+
+void Vibrator::OnDestroy() {
+  Emoji::onKill.Leave(this, &Vibrator::OnFx);
+  Emoji::onMiss.Leave(this, &Vibrator::OnMiss);
+  Toggle::onChangeValue.Leave(this, &Vibrator::OnToggle);
+}
+
+void Vibrator::SetVibration() { _vibrationOff = platform::PrefsStore::GetInt(_prefsKey) == 1; }
+
+// Flipped rather than re-read: the toggle has stored its new value before it raises. Switching
+// vibration on confirms with a buzz.
+void Vibrator::OnToggle(std::string key) {
+  if (key != _prefsKey) return;
+  _vibrationOff = !_vibrationOff;
+  if (!_vibrationOff) Vibration::Vibrate(LONG_MILLISECONDS);
+}
+
+void Vibrator::OnFx(Emotion emotion) {
+  if (_vibrationOff) return;
+  Vibration::Vibrate(emotion == Emotion::Friend ? LONG_MILLISECONDS : CUT_MILLISECONDS);
+}
+
+void Vibrator::OnMiss() {
+  if (!_vibrationOff) Vibration::Vibrate(LONG_MILLISECONDS);
+}
