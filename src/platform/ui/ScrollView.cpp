@@ -80,6 +80,7 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
   const float wantedMin = view.min - position.x * (content.Size() - view.Size());
   contentRect->anchoredPosition.x += wantedMin - content.min;
   velocity.x = 0.0f;
+  _previousX = contentRect->anchoredPosition.x;  // a jump is no movement of a drag
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
@@ -87,7 +88,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   _dragging = true;
   velocity = {};
   _cursorStartX = CursorX(event.position);
-  _contentStartX = contentRect->anchoredPosition.x;
+  _contentStartX = _previousX = contentRect->anchoredPosition.x;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

@@ -47,7 +47,10 @@ struct UiNode {
   // space that `fromCanvas` maps the canvas onto.
   UiRect CanvasBounds() const { return BoundsIn(UiAffine{}); }
   UiRect BoundsIn(const UiAffine& fromCanvas) const;
-  bool ContainsCanvasPoint(Vec2 p) const { return rect.Contains(toCanvas.Inverse().Apply(p)); }
+  // A rectangle scaled to nothing contains no point.
+  bool ContainsCanvasPoint(Vec2 p) const {
+    return toCanvas.Determinant() != 0 && rect.Contains(toCanvas.Inverse().Apply(p));
+  }
 };
 
 // The node of a root canvas: the whole reference canvas, unmoved.
