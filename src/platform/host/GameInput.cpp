@@ -1,0 +1,45 @@
+#include "platform/host/GameInput.h"
+
+#include "platform/core/World.h"
+#include "platform/device/BackKey.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+FrameOutput::Events GameInput::Events() {
+  FrameOutput::Events e;
+  e.pointerDown = [this](int finger, Vec2 at) { _world.Service<EventSystem>().PointerDown(finger, at); };
+  e.pointerMove = [this](int finger, Vec2 at) { _world.Service<EventSystem>().PointerMove(finger, at); };
+  e.pointerUp = [this](int finger, Vec2 at) { _world.Service<EventSystem>().PointerUp(finger, at); };
+  e.backKey = [] { BackKey::Press(); };
+  e.focus = [this](bool focused) { Focus(focused); };
+  e.quit = [this] { _world.Quit(); };
+  return e;
+}
+
+InputTarget GameInput::Target() {
+  FrameOutput::Events e = Events();
+  InputTarget t;
+  t.pointerDown = e.pointerDown;
+  t.pointerMove = e.pointerMove;
+  t.pointerUp = e.pointerUp;
+  t.backKey = e.backKey;
+  t.focus = e.focus;
+  t.quit = e.quit;
+  t.centreOfActiveObject = [this](const std::string& name) -> std::optional<Vec2> {
+    SceneObject* object = _world.Find(name);
+    if (!object) return std::nullopt;
+    const RectTransform* rect = object->GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    const SDL_FRect r = rect->CanvasRect();
+    return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  return t;
+}
+
+void GameInput::Focus(bool focused) { _world.BroadcastApplicationFocus(focused); }
+
+void GameInput::EndFrame() { BackKey::EndFrame(); }
+
+}  // namespace platform
