@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -71,11 +72,14 @@ void EventSystem::PointerDown(int pointerId, Vec2 canvasPoint) {
   }
 }
 
-void EventSystem::Move(Press& press, Vec2 canvasPoint) {
+void EventSystem::Move(int pointerId, Vec2 canvasPoint) {
+  Press& press = _presses.at(pointerId);
   press.event.delta = canvasPoint - press.event.position;
   press.event.position = canvasPoint;
   press.event.hit = Raycast(canvasPoint);
-  if (!press.dragging && press.dragTarget && Distance(canvasPoint, press.event.pressPosition) > DRAG_THRESHOLD) {
+  const bool beginsDrag =
+      !press.dragging && press.dragTarget && Distance(canvasPoint, press.event.pressPosition) > DRAG_THRESHOLD;
+  if (beginsDrag) {
     if (!Alive(press.dragTarget)) {
       press.dragTarget = nullptr;
       return;
@@ -85,16 +89,17 @@ void EventSystem::Move(Press& press, Vec2 canvasPoint) {
     const PointerEvent event = press.event;
     Deliver(press.dragTarget, PointerKind::Drag, [&](Component& c) { c.OnBeginDrag(event); });
   }
-  if (press.dragging && Alive(press.dragTarget)) {
-    const PointerEvent event = press.event;
-    Deliver(press.dragTarget, PointerKind::Drag, [&](Component& c) { c.OnDrag(event); });
-  }
+  // A handler may have ended this press meanwhile.
+  auto it = _presses.find(pointerId);
+  if (it == _presses.end() || !it->second.dragging || !Alive(it->second.dragTarget)) return;
+  const PointerEvent event = it->second.event;
+  Deliver(it->second.dragTarget, PointerKind::Drag, [&](Component& c) { c.OnDrag(event); });
 }
 
 void EventSystem::PointerMove(int pointerId, Vec2 canvasPoint) {
   auto it = _presses.find(pointerId);
   if (it == _presses.end() || it->second.event.position == canvasPoint) return;
-  Move(it->second, canvasPoint);
+  Move(pointerId, canvasPoint);
 }
 
 void EventSystem::EndDrag(Press& press) {
@@ -108,10 +113,13 @@ void EventSystem::EndDrag(Press& press) {
 void EventSystem::PointerUp(int pointerId, Vec2 canvasPoint) {
   auto it = _presses.find(pointerId);
   if (it == _presses.end()) return;
-  if (it->second.event.position != canvasPoint)
-    Move(it->second, canvasPoint);
-  else
+  if (it->second.event.position != canvasPoint) {
+    Move(pointerId, canvasPoint);
+    it = _presses.find(pointerId);
+    if (it == _presses.end()) return;  // a drag handler ended the press
+  } else {
     it->second.event.hit = Raycast(canvasPoint);  // the UI may have changed since the last move
+  }
   // Handlers may press or release other pointers; work on a copy of this press.
   Press press = it->second;
   _presses.erase(it);

@@ -43,7 +43,7 @@ class EventSystem {
     bool dragging = false;
   };
 
-  void Move(Press& press, Vec2 canvasPoint);
+  void Move(int pointerId, Vec2 canvasPoint);
   void EndDrag(Press& press);
   bool Alive(const SceneObject* object) const;
 
