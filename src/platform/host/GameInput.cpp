@@ -38,7 +38,11 @@ InputTarget GameInput::Target() {
   return t;
 }
 
-void GameInput::Focus(bool focused) { _world.BroadcastApplicationFocus(focused); }
+void GameInput::Focus(bool focused) {
+  // A finger held while the game loses the screen (a video starts) must not click afterwards.
+  if (!focused) _world.Service<EventSystem>().CancelAll();
+  _world.BroadcastApplicationFocus(focused);
+}
 
 void GameInput::EndFrame() { BackKey::EndFrame(); }
 
