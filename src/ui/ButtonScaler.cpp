@@ -1,0 +1,3 @@
+#include "ui/ButtonScaler.h"
+
+MOODCUT_COMPONENT(ButtonScaler);

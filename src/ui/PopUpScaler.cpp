@@ -1,0 +1,33 @@
+#include "ui/PopUpScaler.h"
+
+#include "ui/ScaleTween.h"
+
+MOODCUT_COMPONENT(PopUpScaler);
+
+void PopUpScaler::Describe(platform::TypeBuilder<PopUpScaler>& t) {
+  t.Field("_transform", &PopUpScaler::_transform)
+      .Field("_initialScale", &PopUpScaler::_initialScale)
+      .Field("_finalScale", &PopUpScaler::_finalScale)
+      .Field("_speed", &PopUpScaler::_speed);
+  t.Method("Scale", &PopUpScaler::Scale);
+}
+
+void PopUpScaler::Awake() {
+  if (!_transform) _transform = &gameObject();
+}
+
+void PopUpScaler::Scale() {
+  StopAllTasks();
+  StartTask(LerpScale());
+}
+
+platform::FrameTask PopUpScaler::LerpScale() {
+  platform::Vec3& scale = _transform->transform().localScale;
+  scale = _initialScale;
+  _progress = 0.0f;
+  while (_progress <= 1.0f) {
+    StepScaleTween(scale, _initialScale, _finalScale, _progress, _speed);
+    co_await platform::NextFrame();
+  }
+  scale = _finalScale;
+}

@@ -1,0 +1,3 @@
+#include "ui/RectScaler.h"
+
+MOODCUT_COMPONENT(RectScaler);

@@ -1,0 +1,137 @@
+#pragma once
+// Small helpers for the UI kit's tests: objects built the way a scene load builds them, fields
+// set through the component's own content table (so the names content uses are checked too),
+// and a recorder of a channel's raises.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/TypeTable.h"
+#include "platform/core/EventChannel.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace uikit_test {
+
+using namespace platform;
+
+// Resolves object references by name among every object of the world, active or not.
+class WorldFieldContext final : public LoadContext {
+ public:
+  explicit WorldFieldContext(World& world) : _world(world) {}
+
+  SceneObject* ResolveObject(const nlohmann::json& reference) override {
+    SceneObject* found = nullptr;
+    for (SceneObject* root : _world.Roots())
+      root->ForEachInTree([&](SceneObject& o) {
+        if (!found && reference.is_string() && o.name == reference.get<std::string>()) found = &o;
+      });
+    if (!found) Fail("no object " + reference.dump());
+    return found;
+  }
+  const Sprite* FindSprite(const std::string& name) override { Fail("no sprites here: " + name); }
+  const AudioClip* FindSound(const std::string& name) override { Fail("no sounds here: " + name); }
+  const Font* FindFont(const std::string& name) override { Fail("no fonts here: " + name); }
+  DataAsset* FindData(const std::string& name) override { Fail("no data here: " + name); }
+  [[noreturn]] void Fail(const std::string& message) override { throw std::runtime_error(message); }
+
+ private:
+  World& _world;
+};
+
+// Sets fields by their content names, as a scene file would.
+template <class T>
+void SetFields(T& component, const nlohmann::json& fields) {
+  const TypeTable* table = TypeTables::Find(component.TypeName());
+  ASSERT_NE(table, nullptr) << component.TypeName();
+  WorldFieldContext context(*component.gameObject().world());
+  for (const auto& item : fields.items()) {
+    const FieldInfo* field = table->FindField(item.key());
+    ASSERT_NE(field, nullptr) << component.TypeName() << " has no content field " << item.key();
+    field->read(dynamic_cast<void*>(&component), item.value(), context);
+  }
+}
+
+// Within its lifetime objects are built without lifecycle calls; when it ends every component
+// is created and enabled, as at the end of a scene load.
+class SceneLoad {
+ public:
+  explicit SceneLoad(World& world) : _world(world) { _world.BeginLoad(); }
+  ~SceneLoad() { _world.EndLoad(); }
+  SceneLoad(const SceneLoad&) = delete;
+  SceneLoad& operator=(const SceneLoad&) = delete;
+
+ private:
+  World& _world;
+};
+
+// An object with one component whose fields content sets, created and enabled at once.
+template <class T>
+T* Build(World& world, const std::string& name, const nlohmann::json& fields = nlohmann::json::object(),
+         SceneObject* parent = nullptr) {
+  SceneLoad load(world);
+  T* component = world.CreateObject(name, parent)->AddComponent<T>();
+  SetFields(*component, fields);
+  return component;
+}
+
+// Calls a method the way a content-bound action list does.
+inline void InvokeBound(SceneObject& target, const std::string& component, const std::string& method) {
+  Action action;
+  action.target = &target;
+  action.component = component;
+  action.method = method;
+  Invoke({action});
+}
+
+inline void RunFrame(World& world, double seconds = 1.0 / 60.0) {
+  Time::Advance(seconds);
+  world.RunPendingStarts();
+  world.RunUpdate();
+  world.RunTasks();
+  world.EndFrame();
+}
+
+// Every raise of a channel while this lives, with its arguments.
+template <class... Args>
+class ChannelRecorder {
+ public:
+  explicit ChannelRecorder(EventChannel<Args...>& channel) : _channel(channel) {
+    _channel.Join(this, this, [this](Args... args) { calls.emplace_back(args...); });
+  }
+  ~ChannelRecorder() { _channel.Leave(this, this); }
+  ChannelRecorder(const ChannelRecorder&) = delete;
+  ChannelRecorder& operator=(const ChannelRecorder&) = delete;
+
+  std::vector<std::tuple<Args...>> calls;
+
+ private:
+  EventChannel<Args...>& _channel;
+};
+
+// A fresh clock and an empty preference store in memory for each test.
+class UiKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Time::Reset();
+    _prefs = PrefsDatabase::OpenInMemory();
+    PrefsStore::Install(_prefs.get());
+  }
+  void TearDown() override {
+    PrefsStore::Install(nullptr);
+    Time::Reset();
+  }
+
+ private:
+  std::unique_ptr<PrefsDatabase> _prefs;
+};
+
+}  // namespace uikit_test
