@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Writes the scenes, the target and weapon templates and the data assets they use.
+
+Run from anywhere: python3 tools/make_scenes.py. The output is committed; run this again after
+changing the layout in tools/scenes/ or the weapon catalogue (content/data/weapons.json).
+"""
+import json
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+CONTENT = ROOT / "content"
+sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
+
+import play_field  # noqa: E402
+import screens  # noqa: E402
+from layout import obj  # noqa: E402
+
+
+def write(rel, data):
+    path = CONTENT / rel
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def count(folder, prefix):
+    return len(list((CONTENT / "sprites" / folder).glob(prefix + "_*.png")))
+
+
+def main():
+    weapons = play_field.load_weapons(CONTENT)
+    for rel, asset in play_field.data_assets((count("faces", "angry"), count("faces", "friendly")),
+                                             count("bubbles", "bubble")).items():
+        write(rel, asset)
+    write("templates/Emoji.json", play_field.emoji_template())
+    for w in weapons:
+        write(f"templates/{w['name']}.json", play_field.weapon_template(w))
+
+    write("scenes/scenes.json", ["scenes/loader.json", "scenes/tutorial.json", "scenes/game.json"])
+    game = play_field.play_field(weapons) + [play_field.run_effects(), play_field.audio(), screens.ui_root(),
+                                             screens.back_button()]
+    write("scenes/game.json", {"objects": game})
+
+
+if __name__ == "__main__":
+    main()

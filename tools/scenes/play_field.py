@@ -1,0 +1,126 @@
+"""The world side of the game scene: camera, targets, the weapon, effects, sounds."""
+import json
+
+from layout import CLEAR, DANGER, GEM, GOLD, MINT, NIGHT, SNOW, action, comp, instance, obj
+
+POOL_SIZE = 14
+PIVOT = (0.0, -5.5)   # the weapon's grip: low in the centre, so the swing sweeps the targets' path
+FINISH_Y = -8.9       # the bottom trigger lies just below the screen (half height 8)
+
+# Sorting orders (style guide).
+ORDER_DANGER, ORDER_TARGET, ORDER_BUBBLE, ORDER_WEAPON, ORDER_TRAIL, ORDER_FX = 5, 10, 11, 20, 25, 30
+
+
+def sprites_data(prefix, count):
+    return {"type": "SpritesData", "fields": {"sprites": [f"sprites/{prefix}_{i:02d}.png" for i in range(count)]}}
+
+
+def data_assets(face_counts, bubble_count):
+    angry, friendly = face_counts
+    return {
+        "data/colors.json": {"type": "ColorsData", "fields": {"color1": MINT, "color2": NIGHT}},
+        "data/faces_angry.json": sprites_data("faces/angry", angry),
+        "data/faces_friendly.json": sprites_data("faces/friendly", friendly),
+        "data/phrases.json": sprites_data("bubbles/bubble", bubble_count),
+    }
+
+
+def emoji_template():
+    """One pooled target: a face on a dynamic body with its trigger, and the phrase bubble's
+    box trigger on the same body."""
+    return obj("Emoji", [
+        comp("Rigidbody2D", isKinematic=True, gravityScale=0.55, mass=1.0, angularDrag=0.0),
+        comp("CircleCollider2D", isTrigger=True, radius=0.55),
+        comp("SpriteRenderer", sprite="sprites/faces/angry_00.png", sortingOrder=ORDER_TARGET),
+        comp("Emoji", _emotion="Enemy", _phraseSprites="data/phrases.json", _phraseRenderer="Emoji/Bubble",
+             _phraseCollider="Emoji/Bubble", _emojiBadSprites="data/faces_angry.json",
+             _emojiGoodSprites="data/faces_friendly.json", _bitsSprite="sprites/gem.png", _emojiRenderer="Emoji",
+             _rigidbody="Emoji", _throwTorque=2.0, _chanceFriend=0.25, _chanceGem=0.9),
+    ], [
+        obj("Bubble", [
+            comp("SpriteRenderer", sprite="sprites/bubbles/bubble_00.png", sortingOrder=ORDER_BUBBLE),
+            comp("BoxCollider2D", isTrigger=True, size=[1.3, 0.7], offset=[0, 0.05]),
+        ], position=(0.75, 0.85)),
+    ], active=False)
+
+
+def weapon_template(w):
+    """A weapon model: the blade about its grip, the trail that shows during a swing and carries
+    the cutting trigger (so a blade cuts only while it swings), and the blade's sparkle."""
+    grip = w["pivotOffset"]
+    blade_at = [-grip[0], -grip[1]]
+    trigger = [[x + blade_at[0], y + blade_at[1]] for x, y in w["trigger"]]
+    tip = [blade_at[0], blade_at[1] + w["bladeSize"][1] * 0.42]
+    return obj(w["name"], [], [
+        obj("Blade", [comp("SpriteRenderer", sprite=w["blade"], sortingOrder=ORDER_WEAPON, color=MINT)],
+            position=blade_at),
+        obj("Trail", [
+            comp("ParticleSystem", loop=True, playOnAwake=True, emissionRate=0, burstCount=0, trailEnabled=True,
+                 trailPerParticle=False, trailTime=0.12, trailWidth=0.9, trailMinVertexDistance=0.05,
+                 materialColor=MINT, trailMaterialColor=w["trailColor"], sortingOrder=ORDER_TRAIL),
+            comp("PolygonCollider2D", isTrigger=True, points=trigger),
+        ], position=(0, 0), tag="Player"),
+        obj("TipTrail", [
+            comp("ParticleSystem", loop=True, playOnAwake=True, emissionRate=0, burstCount=0, trailEnabled=True,
+                 trailPerParticle=False, trailTime=0.18, trailWidth=0.35, trailMinVertexDistance=0.05,
+                 materialColor=MINT, trailMaterialColor=w["trailColor"], sortingOrder=ORDER_TRAIL),
+        ], position=tip),
+    ])
+
+
+def burst(name, color, position, sprite="sprites/ui/particle_spark.png", count=26, tag=None):
+    return obj(name, [
+        comp("ParticleSystem", sprite=sprite, loop=False, playOnAwake=False, burstCount=count, emissionRate=0,
+             duration=0.6, startLifetime=0.55, startSpeedMin=3.0, startSpeedMax=8.0, startSizeMin=0.12,
+             startSizeMax=0.32, gravityModifier=0.6, arcDegrees=360, startColor=color, materialColor=color,
+             fadeOut=True, endSizeScale=0.2, sortingOrder=ORDER_FX),
+        comp("KillFx", _emotion="Enemy" if "Enemy" in name else "Gem"),
+    ], position=position, tag=tag)
+
+
+def play_field(weapons):
+    start = next(w for w in weapons if w["group"] == "start")
+    targets = [instance("Emoji", name=f"Emoji {i}", position=(0, 12 + i, 0)) for i in range(POOL_SIZE)]
+    return [
+        obj("Main Camera", [comp("Camera", orthographicSize=8.0, backgroundColor=NIGHT)], tag="MainCamera",
+            position=(0, 0, -10)),
+        obj("Simulation", [comp("BasicSimulation")]),
+        obj("Spawner", [comp("EmojiSpawner", _delayMin=0.5, _delayMax=1.0,
+                             _emojis=[f"Targets/Emoji {i}" for i in range(POOL_SIZE)])]),
+        obj("Targets", [], targets),
+        obj("Finish", [comp("BoxCollider2D", isTrigger=True, size=[30, 1])], position=(0, FINISH_Y), tag="Finish"),
+        obj("WeaponPivot", [comp("Weapon", _speed=0.25, _leftRotation=[0, 0, 90], _leftScale=[1, 1, 1],
+                                 _rightRotation=[0, 0, 270], _righScale=[-1, 1, 1])], [
+            obj("WeaponSpawner", [comp("WeaponSpawner", _toSpawn={"template": start["name"]},
+                                       _prefs="current_weapon")]),
+        ], position=PIVOT),
+        burst("EnemyFx", SNOW, (0, -2.2), tag="Colorize"),
+        burst("GemFx", GEM, (0, -2.2), sprite="sprites/ui/particle_dot.png", count=18),
+    ]
+
+
+def run_effects():
+    """Shown only during a run (an object without a canvas follows the state by being active), so
+    the time scale and the danger area start fresh every run."""
+    danger = obj("DangerArea", [
+        comp("ParticleSystem", sprite="sprites/ui/danger_glow.png", loop=False, playOnAwake=True, burstCount=1,
+             emissionRate=0, startLifetime=100000.0, startSpeedMin=0, startSpeedMax=0, startSizeMin=9.0,
+             startSizeMax=9.0, fadeOut=False, startColor=DANGER, materialColor=DANGER, sortingOrder=ORDER_DANGER),
+        comp("AreaAlphaChanger", _scoreMax=5, _score=0, _particlesRenderer="RunEffects/DangerArea",
+             _particlesColor=DANGER, _alpha=1.0),
+    ], position=(0, -7.4))
+    return obj("RunEffects", [comp("CanvasStates", canvasState=["Game"]), comp("TimeScaler")], [danger])
+
+
+def audio():
+    def source(name, clip, volume=0.8):
+        return obj(name, [comp("AudioSource", clip=f"sounds/{clip}.wav", volume=volume)])
+    sounds = {"_attack1": "swing1", "_attack2": "swing2", "_killEnemy1": "cut1", "_killEnemy2": "cut2",
+              "_killGem": "gem", "_gameOver": "game_over", "_unlock": "unlock"}
+    fields = {field: f"Audio/{field[1:]}" for field in sounds}
+    return obj("Audio", [comp("Sounds", _prefsKey="soundOff", **fields), comp("Vibrator", _prefsKey="vibrationOff")],
+               [source(field[1:], clip) for field, clip in sounds.items()] + [source("Click", "click", 0.5)])
+
+
+def load_weapons(content):
+    return json.loads((content / "data" / "weapons.json").read_text(encoding="utf-8"))

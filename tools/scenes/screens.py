@@ -1,0 +1,167 @@
+"""The canvases of the game scene: menu, run, results, shop and settings."""
+from layout import (CLEAR, DIM, FONT_LIGHT, GEM, GOLD, INK, MINT, NIGHT, PANEL, PANEL2, SNOW, action, canvas, comp,
+                    image, label, obj, rect, stretch, text)
+
+UI_PATH = "UI"   # the object holding UI, Score and the other screen-wide components
+
+BUTTON = "sprites/ui/button.png"
+PANEL_SPRITE = "sprites/ui/panel.png"
+
+
+def glyph(name):
+    return f"sprites/ui/glyphs/{name}.png"
+
+
+def icon_button(name, anchor, pos, glyph_name, size=170, color=PANEL2, extra=()):
+    """A round button with a white glyph; `extra` adds its behaviour."""
+    return obj(name, [rect(anchor, pos, (size, size)), image(BUTTON, color, sliced=True), *extra], [
+        obj("Glyph", [rect((0.5, 0.5), (0, 0), (size * 0.55, size * 0.55)), image(glyph(glyph_name), SNOW, hit=False)]),
+    ])
+
+
+def wide_button(name, anchor, pos, caption, size=(620, 200), color=MINT, caption_color=NIGHT, extra=()):
+    return obj(name, [rect(anchor, pos, size), image(BUTTON, color, sliced=True), *extra], [
+        obj("Caption", [stretch(), text(caption, 84, caption_color)]),
+    ])
+
+
+def menu_element(state):
+    return comp("MenuElement", _canvasState=state, _ui=UI_PATH)
+
+
+def closer(name, anchor, pos):
+    return icon_button(name, anchor, pos, "close", 140, PANEL2, extra=[
+        comp("PanelCloser"),
+        comp("Button", onClick=[action(f"{{screen}}/{name}", "PanelCloser", "Close")]),
+    ])
+
+
+def fix_paths(node, screen_path):
+    """Fills "{screen}" in action targets with the screen's path."""
+    if isinstance(node, dict):
+        for k, v in node.items():
+            if k == "target" and isinstance(v, str):
+                node[k] = v.replace("{screen}", screen_path)
+            else:
+                fix_paths(v, screen_path)
+    elif isinstance(node, list):
+        for v in node:
+            fix_paths(v, screen_path)
+    return node
+
+
+def totals_bar():
+    """The stored totals at the top of the menu; they pop when they change."""
+    def total(name, anchor, pos, icon, color):
+        return obj(name, [rect(anchor, pos, (420, 130)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
+            obj("Value", [stretch(), text("0 <sprite=%d>" % icon, 70, color)]),
+        ])
+    return obj("Totals", [rect((0.5, 1), (0, -40), (1000, 130), pivot=(0.5, 1))], [
+        total("Kills", (0, 0.5), (210, 0), 0, GOLD),
+        total("Gems", (1, 0.5), (-210, 0), 1, GEM),
+    ])
+
+
+def menu():
+    play = obj("PlayButton", [rect((0.5, 0.5), (0, 40), (480, 480)), image(BUTTON, "#34E0A1", sliced=True),
+                              comp("Button", onClick=[action(UI_PATH, "UI", "StartGame")]),
+                              comp("ButtonScaler", isActive=True, _finalScale=[1.06, 1.06, 1.06])], [
+        obj("Glyph", [rect((0.5, 0.5), (20, 0), (260, 260)), image(glyph("play"), NIGHT, hit=False)]),
+    ])
+    return canvas("MenuCanvas", 10, ["Menu"], [
+        totals_bar(),
+        obj("Logo", [rect((0.5, 1), (0, -260), (860, 330), pivot=(0.5, 1)),
+                     image("sprites/ui/logo.png", SNOW, hit=False)]),
+        play,
+        label("Hint", "Tap anywhere to swing. Cut the angry ones, spare the friends.", (0.5, 0.5), (0, -300),
+              (860, 160), 44, DIM, font=FONT_LIGHT),
+        # Above the weapon, which rests low across the screen.
+        icon_button("ShopButton", (0.5, 0), (-150, 560), "shop", 180, PANEL2, extra=[menu_element("Shop")]),
+        icon_button("SettingsButton", (0.5, 0), (150, 560), "settings", 180, PANEL2,
+                    extra=[menu_element("Settings")]),
+    ])
+
+
+def game():
+    return canvas("GameCanvas", 5, ["Game"], [
+        obj("TapArea", [stretch(), image(None, CLEAR), comp("WeaponControlles")]),
+        obj("Points", [rect((0.5, 1), (0, -90), (600, 200), pivot=(0.5, 1)), text("0", 150, MINT),
+                       comp("Points")], tag="Colorize"),
+    ], pop=False)
+
+
+def over():
+    def haul(name, pos, color):
+        return obj(name, [rect((0.5, 0.5), pos, (700, 150)), text("0", 110, color)])
+    return canvas("OverCanvas", 10, ["Over"], [
+        obj("Panel", [rect((0.5, 0.5), (0, 200), (900, 820)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
+            label("Title", "Run over", (0.5, 1), (0, -120), (800, 140), 90, SNOW),
+            haul("SessionKills", (0, 60), GOLD),
+            haul("SessionGems", (0, -120), GEM),
+            obj("RewardSlot", [rect((0.5, 0), (0, 100), (700, 150))]),
+        ]),
+        wide_button("ReplayButton", (0.5, 0.5), (0, -420), "Again",
+                    extra=[comp("Button", onClick=[action(UI_PATH, "UI", "StartGame")]),
+                           comp("ButtonScaler", isActive=True)]),
+        icon_button("HomeButton", (0.5, 0.5), (0, -680), "home", 170, PANEL2, extra=[menu_element("Menu")]),
+    ])
+
+
+def shop():
+    screen = canvas("ShopCanvas", 20, ["Shop"], [
+        obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
+        obj("Panel", [rect((0.5, 0.5), (0, -40), (1000, 1500)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
+            label("Title", "Shop", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
+            label("Soon", "New weapons are on their way.", (0.5, 0.5), (0, 0), (800, 300), 56, DIM,
+                  font=FONT_LIGHT),
+        ]),
+        closer("ShopCloseButton", (1, 1), (-120, -200)),
+    ])
+    return fix_paths(screen, f"{UI_PATH}/ShopCanvas")
+
+
+def toggle(name, caption, key, pos, glyph_name):
+    """A switch row: a caption and a track whose knob jumps to the other side when pressed."""
+    return obj(name + "Row", [rect((0.5, 0.5), pos, (820, 180))], [
+        obj("Icon", [rect((0, 0.5), (90, 0), (110, 110)), image(glyph(glyph_name), SNOW, hit=False)]),
+        label("Caption", caption, (0, 0.5), (420, 0), (400, 120), 64, SNOW, align="MiddleLeft"),
+        obj(name, [rect((1, 0.5), (-150, 0), (240, 120)), image("sprites/ui/toggle_track.png", PANEL2, sliced=True),
+                   comp("Toggle", _prefsKey=key, _toggleImage=f"{UI_PATH}/SettingsCanvas/Panel/{name}Row/{name}/Knob")],
+            [obj("Knob", [rect((0.5, 0.5), (-60, 0), (100, 100)), image("sprites/ui/toggle_knob.png", MINT)])]),
+    ])
+
+
+def settings():
+    screen = canvas("SettingsCanvas", 20, ["Settings"], [
+        obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
+        obj("Panel", [rect((0.5, 0.5), (0, 0), (940, 900)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
+            label("Title", "Settings", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
+            toggle("SoundToggle", "Sound off", "soundOff", (0, 90), "sound_off"),
+            toggle("VibrationToggle", "Vibration off", "vibrationOff", (0, -110), "vibration_off"),
+            label("Version", "Moodcut 0.1.0", (0.5, 0), (0, 80), (800, 80), 40, DIM, font=FONT_LIGHT),
+        ]),
+        closer("SettingsCloseButton", (0.5, 0.5), (400, 380)),
+    ])
+    return fix_paths(screen, f"{UI_PATH}/SettingsCanvas")
+
+
+def ui_root():
+    score_texts = {
+        "_gemsTransform": f"{UI_PATH}/MenuCanvas/Totals/Gems",
+        "_gemsText": f"{UI_PATH}/MenuCanvas/Totals/Gems/Value",
+        "_killsTransform": f"{UI_PATH}/MenuCanvas/Totals/Kills",
+        "_killsText": f"{UI_PATH}/MenuCanvas/Totals/Kills/Value",
+        "_sessionGemsText": f"{UI_PATH}/OverCanvas/Panel/SessionGems",
+        "_sessionKillsText": f"{UI_PATH}/OverCanvas/Panel/SessionKills",
+    }
+    screens = [menu(), game(), over(), shop(), settings()]
+    return obj(UI_PATH, [
+        comp("UI", _canvases=[f"{UI_PATH}/{s['name']}" for s in screens]),
+        comp("Score", _gemsPrefs="gems", _killsPrefs="kills", **score_texts),
+        comp("Colorizer", _colorizeTag="Colorize", _colorsData="data/colors.json", _lerpedColor1=MINT,
+             _lerpedColor2=NIGHT, _lerpSpeed=0.25),
+    ], screens)
+
+
+def back_button():
+    return obj("BackButton", [comp("BackButton")])
