@@ -60,10 +60,12 @@ void Score::Load(const std::string& key, int& total) {
   if (stored <= 0) return;
   if (ScoreChecker::Agrees(key, stored)) {
     total = stored;
-  } else {
-    ScoreChecker::Reset({_killsPrefs, _gemsPrefs});
-    total = 0;
+    return;
   }
+  // Both stored totals are gone now, so neither may live on in memory to be stored again.
+  ScoreChecker::Reset({_killsPrefs, _gemsPrefs});
+  kills = 0;
+  gems = 0;
 }
 
 void Score::AddPoints(Emotion emotion) {

@@ -1,0 +1,45 @@
+#pragma once
+// A fresh clock, an empty preference store and a recorded trace, for the tests of the score,
+// the feedback effects, the colours, sound and vibration.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/device/RecordedTrace.h"
+#include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace run_feedback_test {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+// One frame of the game, in the host's order.
+inline void Step(platform::World& world, double seconds = FRAME) {
+  platform::Time::Advance(seconds);
+  world.RunPendingStarts();
+  world.RunUpdate();
+  world.RunTasks();
+  world.EndFrame();
+}
+
+inline void StepFor(platform::World& world, double seconds) {
+  for (double t = 0; t < seconds; t += FRAME) Step(world);
+}
+
+// The world is declared after the prefs and the trace, so that its components go first.
+class FeedbackTest : public ::testing::Test {
+ protected:
+  FeedbackTest() {
+    platform::Time::Reset();
+    platform::PrefsStore::Install(prefs.get());
+  }
+  ~FeedbackTest() override { platform::Time::Reset(); }
+
+  std::unique_ptr<platform::PrefsDatabase> prefs = platform::PrefsDatabase::OpenInMemory();
+  RecordedTrace trace;
+  platform::World world;
+};
+
+}  // namespace run_feedback_test
