@@ -54,7 +54,8 @@ def totals_bar():
     """The stored totals at the top of the menu; they pop when they change."""
     def total(name, anchor, pos, icon, color):
         return obj(name, [rect(anchor, pos, (420, 130)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
-            obj("Value", [stretch(), text("0 <sprite=%d>" % icon, 70, color)]),
+            obj("Icon", [rect((0, 0.5), (75, 0), (80, 80)), image(f"sprites/ui/icons.png#{icon}", color, hit=False)]),
+            obj("Value", [rect((0, 0.5), (250, 0), (280, 110)), text("0", 70, color)]),
         ])
     return obj("Totals", [rect((0.5, 1), (0, -40), (1000, 130), pivot=(0.5, 1))], [
         total("Kills", (0, 0.5), (210, 0), 0, GOLD),
@@ -73,11 +74,11 @@ def menu():
         obj("Logo", [rect((0.5, 1), (0, -260), (860, 330), pivot=(0.5, 1)),
                      image("sprites/ui/logo.png", SNOW, hit=False)]),
         play,
-        label("Hint", "Tap anywhere to swing. Cut the angry ones, spare the friends.", (0.5, 0.5), (0, -300),
-              (860, 160), 44, DIM, font=FONT_LIGHT),
+        label("Hint", "Tap anywhere to swing. Cut the angry ones, spare the friends.", (0.5, 0.5), (0, -290),
+              (860, 130), 44, DIM, font=FONT_LIGHT),
         # Above the weapon, which rests low across the screen.
-        icon_button("ShopButton", (0.5, 0), (-150, 560), "shop", 180, PANEL2, extra=[menu_element("Shop")]),
-        icon_button("SettingsButton", (0.5, 0), (150, 560), "settings", 180, PANEL2,
+        icon_button("ShopButton", (0.5, 0), (-150, 470), "shop", 180, PANEL2, extra=[menu_element("Shop")]),
+        icon_button("SettingsButton", (0.5, 0), (150, 470), "settings", 180, PANEL2,
                     extra=[menu_element("Settings")]),
     ])
 

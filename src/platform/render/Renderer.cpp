@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <cmath>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -91,8 +93,12 @@ void Renderer::DrawSpriteSliced(const Sprite& sprite, const SDL_FRect& dest, Col
   }
   const int sx[4] = {src.x, src.x + static_cast<int>(left), src.x + src.w - static_cast<int>(right), src.x + src.w};
   const int sy[4] = {src.y, src.y + static_cast<int>(top), src.y + src.h - static_cast<int>(bottom), src.y + src.h};
-  const float dx[4] = {dest.x, dest.x + dl, dest.x + dest.w - dr, dest.x + dest.w};
-  const float dy[4] = {dest.y, dest.y + dt, dest.y + dest.h - db, dest.y + dest.h};
+  // Whole-pixel edges shared by neighbouring pieces: rounded separately, they would leave
+  // one-pixel seams between the pieces.
+  const float dx[4] = {std::round(dest.x), std::round(dest.x + dl), std::round(dest.x + dest.w - dr),
+                       std::round(dest.x + dest.w)};
+  const float dy[4] = {std::round(dest.y), std::round(dest.y + dt), std::round(dest.y + dest.h - db),
+                       std::round(dest.y + dest.h)};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
