@@ -125,8 +125,8 @@ def toggle(name, caption, key, pos, glyph_name):
     """A switch row: a caption and a track whose knob jumps to the other side when pressed."""
     return obj(name + "Row", [rect((0.5, 0.5), pos, (820, 180))], [
         obj("Icon", [rect((0, 0.5), (90, 0), (110, 110)), image(glyph(glyph_name), SNOW, hit=False)]),
-        label("Caption", caption, (0, 0.5), (420, 0), (400, 120), 64, SNOW, align="MiddleLeft"),
-        obj(name, [rect((1, 0.5), (-150, 0), (240, 120)), image("sprites/ui/toggle_track.png", PANEL2, sliced=True),
+        label("Caption", caption, (0, 0.5), (355, 0), (390, 120), 54, SNOW, align="MiddleLeft"),
+        obj(name, [rect((1, 0.5), (-140, 0), (240, 120)), image("sprites/ui/toggle_track.png", PANEL2),
                    comp("Toggle", _prefsKey=key, _toggleImage=f"{UI_PATH}/SettingsCanvas/Panel/{name}Row/{name}/Knob")],
             [obj("Knob", [rect((0.5, 0.5), (-60, 0), (100, 100)), image("sprites/ui/toggle_knob.png", MINT)])]),
     ])
