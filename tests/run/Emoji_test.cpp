@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/device/RecordedTrace.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "run/TargetTestSupport.h"
+
+using namespace run_test;
+
+namespace {
+
+class EmojiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::Time::Reset(); }
+
+  platform::World world;
+  TargetPictures pictures;
+  TargetObjects target = MakeTarget(world, pictures);
+  Emoji& emoji = *target.emoji;
+};
+
+// The kind a unit draw gives with the default chances (friend below 0.25, gem above 0.9).
+struct KindCase {
+  float draw;
+  Emotion kind;
+};
+
+TEST_F(EmojiTest, DrawGivesFriendBelowTheFriendChanceGemAboveTheGemChanceEnemyOnAndBetweenBoth) {
+  const std::vector<KindCase> cases = {
+      {0.0f, Emotion::Friend},  {0.2499f, Emotion::Friend}, {0.25f, Emotion::Enemy}, {0.5f, Emotion::Enemy},
+      {0.9f, Emotion::Enemy},   {0.9001f, Emotion::Gem},    {1.0f, Emotion::Gem},
+  };
+  for (const KindCase& c : cases) EXPECT_EQ(emoji.KindFor(c.draw), c.kind) << "draw " << c.draw;
+}
+
+// What one pooled throw draws, in order: start point (x, y, side), spin, kind, face, phrase.
+struct ExpectedThrow {
+  float x, y, torque;
+  Emotion kind;
+  const platform::Sprite* face;
+  const platform::Sprite* phrase;
+};
+
+ExpectedThrow Replay(uint64_t seed, const TargetPictures& p, const Emoji& e) {
+  platform::Random::Seed(seed);
+  ExpectedThrow t{};
+  t.x = platform::Random::Range(1.0f, 4.0f);
+  t.y = platform::Random::Range(2.5f, 3.0f);
+  if (platform::Random::Value() > 0.5f) t.x = -t.x;
+  const float spin = 2.0f / platform::Time::fixedDeltaTime;
+  t.torque = platform::Random::Range(-spin, spin);
+  t.kind = e.KindFor(platform::Random::Value());
+  auto pick = [](const SpritesData& d) { return d.sprites[platform::Random::Range(0, int(d.sprites.size()))]; };
+  if (t.kind == Emotion::Enemy) {
+    t.face = pick(p.bad);
+    t.phrase = pick(p.phrase);
+  } else {
+    t.face = t.kind == Emotion::Friend ? pick(p.good) : &p.gem;
+    t.phrase = nullptr;
+  }
+  return t;
+}
+
+TEST_F(EmojiTest, PooledThrowDrawsStartPointSpinKindFaceAndPhraseInThatOrder) {
+  std::vector<Emotion> seen;
+  for (uint64_t seed = 1; seen.size() < 3 && seed < 200; ++seed) {
+    const ExpectedThrow expected = Replay(seed, pictures, emoji);
+    if (std::find(seen.begin(), seen.end(), expected.kind) != seen.end()) continue;
+    seen.push_back(expected.kind);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+
+    platform::Random::Seed(seed);
+    emoji.SetPosition();
+    emoji.Throw();
+    emoji.SetEmoji();
+
+    const platform::Vec3 at = target.root->transform().Position();
+    EXPECT_EQ(at.x, expected.x);
+    EXPECT_EQ(at.y, expected.y);
+    EXPECT_EQ(target.root->transform().EulerAngles(), platform::Vec3{});
+    EXPECT_EQ(emoji.emotion(), expected.kind);
+    EXPECT_EQ(target.face->sprite, expected.face);
+    EXPECT_EQ(target.phrase->sprite, expected.phrase);
+    EXPECT_EQ(target.bubble->enabled(), expected.kind == Emotion::Enemy);
+    EXPECT_FALSE(emoji.isKilled());
+    EXPECT_TRUE(target.root->activeSelf());
+    EXPECT_FALSE(target.body->isKinematic());
+    emoji.Die();
+  }
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+// The push is a force over the next step: x / S per unit of mass, S the fixed-step setting, so a
+// frame of 1/60 s speeds the target up by x / (60 S) toward the other side.
+TEST_F(EmojiTest, ThrowPushesAcrossTheCentreLineByTheStartDistanceOverTheFixedStep) {
+  platform::Time::fixedDeltaTime = 0.01f;
+  target.body->SetMass(1.0f);
+  platform::Random::Seed(5);
+  emoji.SetPosition();
+  emoji.Throw();
+  const float x = EmojiTestAccess::RandomX(emoji);
+  world.Service<platform::PhysicsWorld>().Simulate(1.0f / 60.0f);
+  EXPECT_NEAR(target.body->velocity().x, -x / 0.01f / 60.0f, 1e-3f);
+  EXPECT_LT(target.body->velocity().y, 0.0f);  // no lift: it falls from the start
+  platform::Time::fixedDeltaTime = 0.02f;
+}
+
+// A table of contacts: the kind when touched, the tags touched in turn, and what follows.
+struct ContactCase {
+  const char* name;
+  Emotion kind;
+  std::vector<std::string> touches;
+  std::vector<nlohmann::json> kills;
+  int misses;
+  bool stillFlying;
+  Emotion kindAfter;
+};
+
+TEST_F(EmojiTest, ContactsDecideKillsMissesAndRetirement) {
+  const std::vector<ContactCase> cases = {
+      {"cut enemy falls harmlessly", Emotion::Enemy, {"Player", "Player", "Finish"}, {{"Enemy"}}, 0, false,
+       Emotion::Friend},
+      {"cut enemy keeps falling", Emotion::Enemy, {"Player"}, {{"Enemy"}}, 0, true, Emotion::Friend},
+      {"enemy falls out uncut", Emotion::Enemy, {"Finish"}, {}, 1, false, Emotion::Enemy},
+      {"friend cut", Emotion::Friend, {"Player"}, {}, 1, true, Emotion::Friend},
+      {"friend cut twice", Emotion::Friend, {"Player", "Player"}, {}, 1, true, Emotion::Friend},
+      {"friend falls out", Emotion::Friend, {"Finish"}, {}, 0, false, Emotion::Friend},
+      {"gem cut", Emotion::Gem, {"Player"}, {{"Gem"}}, 0, false, Emotion::Gem},
+      {"gem falls out", Emotion::Gem, {"Finish"}, {}, 0, false, Emotion::Gem},
+      {"untagged", Emotion::Enemy, {"Untagged"}, {}, 0, true, Emotion::Enemy},
+  };
+  platform::BoxCollider2D* blade = MakeToucher(world, "Player");
+  platform::BoxCollider2D* bottom = MakeToucher(world, "Finish");
+  platform::BoxCollider2D* other = MakeToucher(world, "Untagged");
+  for (const ContactCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Random::Seed(1);
+    emoji.SetPosition();
+    emoji.Throw();
+    emoji.SetEmoji();
+    EmojiTestAccess::SetKind(emoji, c.kind);
+    target.bubble->SetEnabled(c.kind == Emotion::Enemy);
+    target.phrase->sprite = c.kind == Emotion::Enemy ? pictures.phrase.sprites[0] : nullptr;
+    RecordedTrace trace;
+    for (const std::string& tag : c.touches)
+      EmojiTestAccess::Touch(emoji, tag == "Player" ? *blade : tag == "Finish" ? *bottom : *other);
+
+    EXPECT_EQ(trace.Args("channel", "Emoji.onKill"), c.kills);
+    EXPECT_EQ(trace.Args("channel", "Emoji.onMiss").size(), size_t(c.misses));
+    EXPECT_EQ(target.root->activeSelf(), c.stillFlying);
+    EXPECT_EQ(target.body->isKinematic(), !c.stillFlying);
+    EXPECT_EQ(emoji.emotion(), c.kindAfter);
+    if (c.kind == Emotion::Enemy && !c.kills.empty()) {
+      // The angry face stays; the bubble goes with its trigger.
+      EXPECT_EQ(target.phrase->sprite, nullptr);
+      EXPECT_FALSE(target.bubble->enabled());
+      EXPECT_NE(target.face->sprite, nullptr);
+    }
+  }
+}
+
+TEST_F(EmojiTest, DieStopsTheBodyAndRetiresEvenATargetThatNeverFlew) {
+  emoji.Die();
+  EXPECT_FALSE(target.root->activeSelf());
+  EXPECT_TRUE(target.body->isKinematic());
+
+  emoji.SetPosition();
+  emoji.Throw();
+  target.body->SetVelocity({3, -2});
+  target.body->SetAngularVelocity(90);
+  emoji.Die();
+  EXPECT_EQ(target.body->velocity(), (platform::Vec2{0, 0}));
+  EXPECT_EQ(target.body->angularVelocity(), 0.0f);
+  EXPECT_TRUE(target.body->isKinematic());
+  EXPECT_FALSE(target.root->activeSelf());
+}
+
+// Through the physics: a thrown enemy falls onto the bottom trigger and the run is lost.
+TEST_F(EmojiTest, EnemyFallingOntoTheBottomTriggerRaisesMiss) {
+  platform::SceneObject* bottom = world.CreateObject("Bottom");
+  bottom->tag = Emoji::FINISH_TAG;
+  bottom->transform().localPosition = {0, -6, 0};
+  auto* edge = bottom->AddComponent<platform::BoxCollider2D>();
+  edge->isTrigger = true;
+  edge->size = {40, 1};
+  platform::Random::Seed(3);
+  emoji.SetPosition();
+  emoji.Throw();
+  emoji.SetEmoji();
+  EmojiTestAccess::SetKind(emoji, Emotion::Enemy);
+  RecordedTrace trace;
+  for (int i = 0; i < 600 && target.root->activeSelf(); ++i)
+    world.Service<platform::PhysicsWorld>().Simulate(1.0f / 60.0f);
+  EXPECT_FALSE(target.root->activeSelf());
+  EXPECT_EQ(trace.Args("channel", "Emoji.onMiss").size(), 1u);
+}
+
+}  // namespace
