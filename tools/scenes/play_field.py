@@ -99,6 +99,13 @@ def play_field(weapons):
     ]
 
 
+def auto_player():
+    """The built-in player of --autoplay; idle otherwise."""
+    return obj("AutoPlayer", [comp("AutoPlayer", _ui="UI", _weapon="WeaponPivot", _tapArea="UI/GameCanvas/TapArea",
+                                   _startButtons=["UI/MenuCanvas/PlayButton", "UI/OverCanvas/ReplayButton"],
+                                   _targets=[f"Targets/Emoji {i}" for i in range(POOL_SIZE)])])
+
+
 def run_effects():
     """Shown only during a run (an object without a canvas follows the state by being active), so
     the time scale and the danger area start fresh every run."""
