@@ -65,7 +65,10 @@ void Rigidbody2D::ForgetPhysics() {
 }
 
 Vec2 Rigidbody2D::position() const {
-  if (!_runtime.body) return {gameObject().transform().Position().x, gameObject().transform().Position().y};
+  if (!_runtime.body) {
+    const Vec3 p = gameObject().transform().Position();
+    return {p.x, p.y};
+  }
   const b2Vec2 p = _runtime.body->GetPosition();
   return {p.x, p.y};
 }
