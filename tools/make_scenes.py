@@ -38,7 +38,7 @@ def main():
 
     write("scenes/scenes.json", ["scenes/loader.json", "scenes/tutorial.json", "scenes/game.json"])
     game = play_field.play_field(weapons) + [play_field.run_effects(), play_field.audio(), screens.ui_root(),
-                                             screens.back_button()]
+                                             screens.back_button(), play_field.auto_player()]
     write("scenes/game.json", {"objects": game})
 
 
