@@ -269,6 +269,18 @@ class TypeBuilder {
     _table.fields.push_back(std::move(info));
     return *this;
   }
+  // A field whose value must also pass a check of its own once read; `check` fails through the
+  // context, so the message names the place like any other content fault.
+  template <class F>
+  TypeBuilder& Field(std::string name, F T::*member, void (*check)(const F& value, LoadContext& context)) {
+    Field(std::move(name), member);
+    FieldInfo& info = _table.fields.back();
+    info.read = [read = std::move(info.read), member, check](void* o, const nlohmann::json& v, LoadContext& c) {
+      read(o, v, c);
+      check(static_cast<T*>(o)->*member, c);
+    };
+    return *this;
+  }
 
   TypeBuilder& Method(std::string name, void (T::*method)()) {
     MethodInfo info;

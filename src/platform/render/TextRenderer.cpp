@@ -33,6 +33,8 @@ bool TextRenderer::IconIndexValid(int index) {
   return index >= 0 && index < static_cast<int>(g_icons.size()) && g_icons[index] != nullptr;
 }
 
+int TextRenderer::IconCount() { return static_cast<int>(g_icons.size()); }
+
 void TextRenderer::SetDefaultFont(const Font* font) { g_defaultFont = font; }
 
 TTF_Font* TextRenderer::OpenFont(const Font& font, int pixelSize) {

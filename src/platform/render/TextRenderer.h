@@ -35,6 +35,7 @@ class TextRenderer {
   // The inline icons "<sprite=N>", shared by every text renderer; icons keep their own colours.
   static void SetIconSheet(std::vector<const Sprite*> icons);
   static bool IconIndexValid(int index);
+  static int IconCount();
   // The font of styles that name none.
   static void SetDefaultFont(const Font* font);
 
