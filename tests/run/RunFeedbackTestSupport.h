@@ -1,6 +1,7 @@
 #pragma once
 // A fresh clock, an empty preference store and a recorded trace, for the tests of the score,
 // the feedback effects, the colours, sound and vibration.
+#include "support/Frames.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,16 +14,9 @@
 
 namespace run_feedback_test {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double FRAME = test_support::kFrame;
 
-// One frame of the game, in the host's order.
-inline void Step(platform::World& world, double seconds = FRAME) {
-  platform::Time::Advance(seconds);
-  world.RunPendingStarts();
-  world.RunUpdate();
-  world.RunTasks();
-  world.EndFrame();
-}
+inline void Step(platform::World& world, double seconds = FRAME) { test_support::RunFrame(world, seconds); }
 
 inline void StepFor(platform::World& world, double seconds) {
   for (double t = 0; t < seconds; t += FRAME) Step(world);

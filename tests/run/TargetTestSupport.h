@@ -1,6 +1,7 @@
 #pragma once
 // Frames run by hand and a pooled target built in code, for the tests of the targets, their
 // spawner and the weapon.
+#include "support/Frames.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,19 +19,9 @@
 
 namespace run_test {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-inline void RunFrame(platform::World& world, double dt = kFrame) {
-  platform::Time::Advance(dt);
-  world.RunPendingStarts();
-  world.RunUpdate();
-  world.RunTasks();
-  world.EndFrame();
-}
-
-inline void RunFrames(platform::World& world, int count, double dt = kFrame) {
-  for (int i = 0; i < count; ++i) RunFrame(world, dt);
-}
+using test_support::kFrame;
+using test_support::RunFrame;
+using test_support::RunFrames;
 
 // Pictures the targets choose from: named sprites that are never drawn.
 struct TargetPictures {

@@ -2,6 +2,7 @@
 // Small helpers for the UI kit's tests: objects built the way a scene load builds them, fields
 // set through the component's own content table (so the names content uses are checked too),
 // and a recorder of a channel's raises.
+#include "support/Frames.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -92,13 +93,7 @@ inline void InvokeBound(SceneObject& target, const std::string& component, const
   Invoke({action});
 }
 
-inline void RunFrame(World& world, double seconds = 1.0 / 60.0) {
-  Time::Advance(seconds);
-  world.RunPendingStarts();
-  world.RunUpdate();
-  world.RunTasks();
-  world.EndFrame();
-}
+using test_support::RunFrame;
 
 // Every raise of a channel while this lives, with its arguments.
 template <class... Args>

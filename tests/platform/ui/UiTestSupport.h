@@ -1,6 +1,7 @@
 #pragma once
 // Small UI trees built in code: canvases and boxes placed by their top-left corner and size in
 // the parent's rectangle (canvas pixels, y down), so a test reads like the layout it checks.
+#include "support/Frames.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -39,12 +40,6 @@ inline SceneObject* MakePanel(World& world, const std::string& name, SceneObject
   return object;
 }
 
-inline void RunFrame(World& world, double seconds = 1.0 / 60.0) {
-  Time::Advance(seconds);
-  world.RunPendingStarts();
-  world.RunUpdate();
-  world.RunTasks();
-  world.EndFrame();
-}
+using test_support::RunFrame;
 
 }  // namespace ui_test
