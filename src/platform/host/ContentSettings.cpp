@@ -15,6 +15,16 @@ constexpr const char* kFile = "settings.json";
 [[noreturn]] void Fail(ContentLibrary& content, const std::string& what) {
   throw ContentError(content.Display(kFile) + ": " + what);
 }
+
+// A name that points at nothing is this file's fault, under the setting that gave it.
+template <class Lookup>
+auto LookUp(ContentLibrary& content, const std::string& key, Lookup&& lookup) {
+  try {
+    return lookup();
+  } catch (const BadReference& e) {
+    Fail(content, key + ": " + e.reason());
+  }
+}
 }  // namespace
 
 void ApplyContentSettings(ContentLibrary& content) {
@@ -25,19 +35,17 @@ void ApplyContentSettings(ContentLibrary& content) {
   for (const auto& [key, value] : settings.items()) {
     if (key == "defaultFont") {
       if (!value.is_string()) Fail(content, "defaultFont: expected a font file name");
-      TextRenderer::SetDefaultFont(content.FindFont(value.get<std::string>()));
+      TextRenderer::SetDefaultFont(LookUp(content, key, [&] { return content.FindFont(value.get<std::string>()); }));
     } else if (key == "iconSheet") {
       // The sheet's cells in order: icon N of "<sprite=N>" is cell N.
       if (!value.is_string()) Fail(content, "iconSheet: expected a sprite sheet file name");
       const std::string sheet = value.get<std::string>();
-      std::vector<const Sprite*> icons;
-      for (int cell = 0;; ++cell) {
-        const std::string name = sheet + "#" + std::to_string(cell);
+      std::vector<const Sprite*> icons{LookUp(content, key, [&] { return content.FindSprite(sheet + "#0"); })};
+      for (int cell = 1;; ++cell) {
         try {
-          icons.push_back(content.FindSprite(name));
-        } catch (const ContentError&) {
-          if (cell == 0) throw;
-          break;
+          icons.push_back(content.FindSprite(sheet + "#" + std::to_string(cell)));
+        } catch (const BadReference&) {
+          break;  // past the sheet's last cell
         }
       }
       TextRenderer::SetIconSheet(std::move(icons));
