@@ -1,0 +1,81 @@
+#pragma once
+// The game binary run headless on the game scene, as a tool runs it: a fixed seed, a data dir
+// of the test's, an optional input script, and the trace read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "scenarios/ScenarioTrace.h"
+#include "support/Process.h"
+
+namespace scenario {
+
+struct BinaryRunOptions {
+  long long frames = 600;
+  unsigned long long seed = 1;
+  bool autoplay = false;
+  std::string script;  // input script text; empty: none
+
+  BinaryRunOptions& Frames(long long n) {
+    frames = n;
+    return *this;
+  }
+  BinaryRunOptions& Seed(unsigned long long n) {
+    seed = n;
+    return *this;
+  }
+  BinaryRunOptions& Autoplay() {
+    autoplay = true;
+    return *this;
+  }
+  BinaryRunOptions& Script(std::string text) {
+    script = std::move(text);
+    return *this;
+  }
+};
+
+struct BinaryRun {
+  test_support::ProcessResult process;
+  ScenarioTrace trace;
+};
+
+// Runs the game scene once against `dataDir`; the trace and script files go beside it.
+inline BinaryRun RunGameScene(const std::filesystem::path& dataDir, const BinaryRunOptions& o) {
+  const std::filesystem::path files = dataDir.parent_path();
+  const std::filesystem::path traceFile = files / (dataDir.filename().string() + ".trace.jsonl");
+  std::vector<std::string> args = {"--headless",
+                                   "--scene",
+                                   "2",
+                                   "--seed",
+                                   std::to_string(o.seed),
+                                   "--frames",
+                                   std::to_string(o.frames),
+                                   "--data-dir",
+                                   dataDir.string(),
+                                   "--trace",
+                                   traceFile.string()};
+  if (o.autoplay) args.push_back("--autoplay");
+  if (!o.script.empty()) {
+    const std::filesystem::path scriptFile = files / (dataDir.filename().string() + ".input.txt");
+    test_support::WriteFile(scriptFile, o.script);
+    args.insert(args.end(), {"--input", scriptFile.string()});
+  }
+  BinaryRun run;
+  run.process = test_support::RunGame(args);
+  EXPECT_EQ(run.process.status, 0) << run.process.err;
+  run.trace = ScenarioTrace::FromFile(traceFile);
+  return run;
+}
+
+// The store as --dump-prefs prints it.
+inline nlohmann::json DumpPrefs(const std::filesystem::path& dataDir) {
+  const test_support::ProcessResult r =
+      test_support::RunGame({"--headless", "--data-dir", dataDir.string(), "--dump-prefs"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  return nlohmann::json::parse(r.out);
+}
+
+}  // namespace scenario

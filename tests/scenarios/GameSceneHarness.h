@@ -1,0 +1,162 @@
+#pragma once
+// The real game scene run in this process, frame by frame, as the headless host runs it: the
+// source tree's content, a preference store of the test's choosing, a fixed seed and 1/60 s
+// frames. For what the trace alone cannot show: object state, the time scale, colours.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/audio/Audio.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+#include "platform/core/World.h"
+#include "platform/device/Device.h"
+#include "platform/host/ContentSettings.h"
+#include "platform/host/FrameLoop.h"
+#include "platform/host/HostSettings.h"
+#include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "scenarios/ScenarioTrace.h"
+
+namespace scenario {
+
+constexpr int GAME_SCENE = 2;
+constexpr double FRAME = 1.0 / 60.0;
+
+struct SceneOptions {
+  unsigned long long seed = 1;
+  bool autoplay = false;
+  std::filesystem::path dataDir;  // empty: a store in memory
+
+  SceneOptions& Seed(unsigned long long n) {
+    seed = n;
+    return *this;
+  }
+  SceneOptions& Autoplay() {
+    autoplay = true;
+    return *this;
+  }
+  SceneOptions& DataDir(std::filesystem::path dir) {
+    dataDir = std::move(dir);
+    return *this;
+  }
+};
+
+class GameSceneHarness {
+ public:
+  explicit GameSceneHarness(SceneOptions options = {})
+      : _prefs(options.dataDir.empty() ? platform::PrefsDatabase::OpenInMemory()
+                                       : platform::PrefsDatabase::Open(options.dataDir)),
+        _content(MOODCUT_SOURCE_CONTENT_DIR),
+        _loop(_world, {}) {
+    platform::SetLogToStderr(false);
+    platform::Trace::SetSink([this](const std::string& line) { _trace.Add(line); });
+    platform::HostSettings::headless = true;
+    platform::HostSettings::autoplay = options.autoplay;
+    platform::Device::SetHeadless(true);
+    platform::Audio::Init(/*silent=*/true);
+    platform::PrefsStore::Install(_prefs.get());
+    platform::Time::Reset();
+    platform::Random::Seed(options.seed);
+    platform::ContentLibrary::SetCurrent(&_content);
+    platform::ApplyContentSettings(_content);
+    platform::SceneManager::Install([this](int index, platform::World& w) { _content.LoadScene(index, w); },
+                                    static_cast<int>(_content.Scenes().size()));
+  }
+
+  ~GameSceneHarness() {
+    _world.UnloadScene();
+    platform::PrefsStore::Install(nullptr);
+    platform::ContentLibrary::SetCurrent(nullptr);
+    platform::SceneManager::Reset();
+    platform::Audio::Shutdown();
+    platform::Device::SetHeadless(false);
+    platform::HostSettings::autoplay = false;
+    platform::HostSettings::headless = false;
+    platform::Time::Reset();
+    platform::Trace::Close();
+    platform::SetLogToStderr(true);
+  }
+
+  GameSceneHarness(const GameSceneHarness&) = delete;
+  GameSceneHarness& operator=(const GameSceneHarness&) = delete;
+
+  // Loads the game scene; what the store holds by then is what the scene reads.
+  void Start() { platform::SceneManager::LoadScene(GAME_SCENE); }
+
+  void Step() { _loop.Step(FRAME); }
+  void StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+  }
+  void StepSeconds(double seconds) { StepFrames(static_cast<int>(seconds / FRAME + 0.5)); }
+  // Steps until `done` holds (checked after every frame); false if it did not within the time.
+  bool StepUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int i = 0; i < static_cast<int>(maxSeconds / FRAME); ++i) {
+      Step();
+      if (done()) return true;
+    }
+    return false;
+  }
+  // Steps until a trace line of that name has been written, at most `count` lines in all.
+  bool StepUntilTraced(const std::string& name, size_t count, double maxSeconds) {
+    return StepUntil([&] { return _trace.Count(name) >= count; }, maxSeconds);
+  }
+
+  // A press and release at reference-canvas coordinates, as a finger gives them.
+  void Tap(platform::Vec2 at) {
+    auto& events = _world.Service<platform::EventSystem>();
+    events.PointerDown(0, at);
+    events.PointerUp(0, at);
+  }
+  // A tap on the centre of the active object of that name, as an input script's click.
+  void Click(const std::string& name) {
+    platform::SceneObject* object = _world.Find(name);
+    ASSERT_NE(object, nullptr) << "no active object " << name;
+    const SDL_FRect r = object->GetComponent<platform::RectTransform>()->CanvasRect();
+    Tap({r.x + r.w / 2, r.y + r.h / 2});
+  }
+
+  // The object at a path of names from a root ("UI/MenuCanvas/Totals"), active or not.
+  platform::SceneObject& Object(const std::string& path) {
+    std::istringstream parts(path);
+    std::string part;
+    std::getline(parts, part, '/');
+    platform::SceneObject* object = nullptr;
+    for (platform::SceneObject* root : _world.Roots())
+      if (root->name == part) object = root;
+    while (object && std::getline(parts, part, '/')) object = object->FindChild(part);
+    if (!object) throw std::runtime_error("no object at " + path);
+    return *object;
+  }
+  template <class T>
+  T& Get(const std::string& path) {
+    T* component = Object(path).GetComponent<T>();
+    if (!component) throw std::runtime_error("no such component at " + path);
+    return *component;
+  }
+
+  platform::World& world() { return _world; }
+  platform::PrefsDatabase& prefs() { return *_prefs; }
+  const ScenarioTrace& trace() const { return _trace; }
+
+ private:
+  // Declared so that the scene goes before the store and the content it uses.
+  std::unique_ptr<platform::PrefsDatabase> _prefs;
+  platform::ContentLibrary _content;
+  ScenarioTrace _trace;
+  platform::World _world;
+  platform::FrameLoop _loop;
+};
+
+}  // namespace scenario
