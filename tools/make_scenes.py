@@ -37,8 +37,10 @@ def main():
         write(f"templates/{w['name']}.json", play_field.weapon_template(w))
 
     write("scenes/scenes.json", ["scenes/loader.json", "scenes/tutorial.json", "scenes/game.json"])
-    game = play_field.play_field(weapons) + [play_field.run_effects(), play_field.audio(), screens.ui_root(),
-                                             screens.back_button(), play_field.auto_player()]
+    # The screens come first: their components (the colour theme among them) must be listening
+    # before the weapon is spawned, which happens as the play field is created.
+    game = [screens.ui_root()] + play_field.play_field(weapons) + [
+        play_field.run_effects(), play_field.audio(), screens.back_button(), play_field.auto_player()]
     write("scenes/game.json", {"objects": game})
 
 

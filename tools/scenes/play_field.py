@@ -45,26 +45,24 @@ def emoji_template():
 
 
 def weapon_template(w):
-    """A weapon model: the blade about its grip, the trail that shows during a swing and carries
-    the cutting trigger (so a blade cuts only while it swings), and the blade's sparkle."""
+    """A weapon model: the blade about its grip, and the trail that shows during a swing. The
+    trail carries the cutting trigger, so a blade cuts only while it swings; its emitter sits
+    near the tip, where the swoosh is widest."""
     grip = w["pivotOffset"]
     blade_at = [-grip[0], -grip[1]]
-    trigger = [[x + blade_at[0], y + blade_at[1]] for x, y in w["trigger"]]
-    tip = [blade_at[0], blade_at[1] + w["bladeSize"][1] * 0.42]
+    tip_y = blade_at[1] + w["bladeSize"][1] / 2
+    trail_at = [0.0, round(tip_y * 0.8, 3)]
+    trigger = [[round(x + blade_at[0] - trail_at[0], 3), round(y + blade_at[1] - trail_at[1], 3)]
+               for x, y in w["trigger"]]
     return obj(w["name"], [], [
         obj("Blade", [comp("SpriteRenderer", sprite=w["blade"], sortingOrder=ORDER_WEAPON, color=MINT)],
             position=blade_at),
         obj("Trail", [
             comp("ParticleSystem", loop=True, playOnAwake=True, emissionRate=0, burstCount=0, trailEnabled=True,
-                 trailPerParticle=False, trailTime=0.12, trailWidth=0.9, trailMinVertexDistance=0.05,
-                 materialColor=MINT, trailMaterialColor=w["trailColor"], sortingOrder=ORDER_TRAIL),
+                 trailPerParticle=False, trailTime=0.12, trailWidth=0.8, trailMinVertexDistance=0.05,
+                 materialColor=MINT, trailMaterialColor=MINT, sortingOrder=ORDER_TRAIL),
             comp("PolygonCollider2D", isTrigger=True, points=trigger),
-        ], position=(0, 0), tag="Player"),
-        obj("TipTrail", [
-            comp("ParticleSystem", loop=True, playOnAwake=True, emissionRate=0, burstCount=0, trailEnabled=True,
-                 trailPerParticle=False, trailTime=0.18, trailWidth=0.35, trailMinVertexDistance=0.05,
-                 materialColor=MINT, trailMaterialColor=w["trailColor"], sortingOrder=ORDER_TRAIL),
-        ], position=tip),
+        ], position=trail_at, tag="Player"),
     ])
 
 
