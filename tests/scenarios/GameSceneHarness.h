@@ -12,6 +12,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/EventChannel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -77,6 +78,9 @@ class GameSceneHarness {
 
   ~GameSceneHarness() {
     _world.UnloadScene();
+    // Channels are static: a listener left behind by the scene would be called by the next one.
+    for (const platform::ChannelBase* channel : platform::ChannelBase::All())
+      EXPECT_EQ(channel->ListenerCount(), 0u) << channel->Name() << " still has listeners after the scene went";
     platform::PrefsStore::Install(nullptr);
     platform::ContentLibrary::SetCurrent(nullptr);
     platform::SceneManager::Reset();

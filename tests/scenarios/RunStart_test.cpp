@@ -1,6 +1,8 @@
 // How a run begins and how taps become swings, on the real game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "scenarios/GameBinaryRun.h"
 #include "scenarios/GameSceneHarness.h"
 
@@ -13,19 +15,24 @@ bool AnyTargetInFlight(GameSceneHarness& game) {
   return false;
 }
 
-TEST(ScenarioRunStart, TheFirstThrowComesOneSecondAfterTheStart) {
-  GameSceneHarness game(SceneOptions().Seed(3));
+TEST(ScenarioRunStart, TheFirstThrowComesOneSecondAfterEachStart) {
+  GameSceneHarness game(SceneOptions().Seed(3).Autoplay());
   game.Start();
-  ASSERT_TRUE(game.StepUntilTraced("UI.onState", 1, 1.0));
-  game.StepSeconds(0.5);
-  game.Click("PlayButton");
+  // The frames in which some target was in flight, over the first two runs.
+  std::vector<long long> inFlight;
+  ASSERT_TRUE(game.StepUntil(
+      [&] {
+        if (AnyTargetInFlight(game)) inFlight.push_back(platform::Time::frameCount);
+        return game.trace().Count("UI.onGameStart") == 3;
+      },
+      600.0));
   const std::vector<json> starts = game.trace().Named("UI.onGameStart");
-  ASSERT_EQ(starts.size(), 1u);
-  const long long startFrame = starts[0]["frame"];
-
-  ASSERT_TRUE(game.StepUntil([&] { return AnyTargetInFlight(game); }, 3.0));
-  const long long firstThrowFrame = platform::Time::frameCount;
-  EXPECT_NEAR(firstThrowFrame - startFrame, 60, 1);
+  for (int run = 0; run < 2; ++run) {
+    const long long start = starts[run]["frame"];
+    const auto first = std::find_if(inFlight.begin(), inFlight.end(), [&](long long f) { return f >= start; });
+    ASSERT_NE(first, inFlight.end());
+    EXPECT_NEAR(*first - start, 60, 1) << "run " << run + 1;
+  }
 }
 
 TEST(ScenarioRunStart, EveryRunStartsWithOneSwingTheFirstFromTheLeft) {
