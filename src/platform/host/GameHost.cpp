@@ -124,10 +124,11 @@ int RunGame(const Options& options) {
   if (!options.inputScript.empty())
     player = std::make_unique<ScriptPlayer>(std::move(script), options.inputScript.string(), input.Target());
 
+  const FrameOutput::Events events = input.Events();  // made once, not every frame
   int status = 0;
   FrameLoop loop(world, FrameLoop::Hooks{
                             [&] {
-                              output->PumpEvents(input.Events());
+                              output->PumpEvents(events);
                               if (player) player->Advance(Time::unscaledTime);
                             },
                             [&] {
