@@ -1,0 +1,95 @@
+// Cost of the showcase (tests/fixtures/showcase) at 1080 x 1920 with the software renderer, the
+// screenshot and offscreen path: the scene is built through ContentLibrary as the binary builds
+// it. Draw only: the frame as it stands half a second in (three falling bodies, a faded canvas
+// with a sliced panel, a text with icons, a clipped scroll view of tiles and a button). Whole
+// frame: one FrameLoop step (updates, physics, drawing), the scene loaded afresh every 90 frames
+// (outside the timing) so the bodies are always on screen.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/host/ContentSettings.h"
+#include "platform/host/FrameLoop.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextRenderer.h"
+
+namespace {
+
+using namespace platform;
+
+// The source tree's tests/fixtures/showcase, found beside the game's content folder.
+const std::filesystem::path kShowcase =
+    std::filesystem::path(MOODCUT_SOURCE_CONTENT_DIR).parent_path() / "tests" / "fixtures" / "showcase";
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct Offscreen {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl);
+  Offscreen() {
+    renderer->SetViewport({0, 0, 1080, 1920});
+    Renderer::SetCurrent(renderer.get());
+  }
+  ~Offscreen() {
+    Renderer::SetCurrent(nullptr);
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+};
+
+struct Showcase {
+  ContentLibrary content{kShowcase};
+  World world;
+  Offscreen output;
+  FrameLoop loop{world, {[] {}, [this] { DrawFrame(world, *output.renderer); }, [] {}}};
+
+  Showcase() {
+    ContentLibrary::SetCurrent(&content);
+    ApplyContentSettings(content);
+    content.Preload();
+    Reload();
+  }
+  ~Showcase() {
+    world.UnloadScene();
+    ContentLibrary::SetCurrent(nullptr);
+    TextRenderer::SetIconSheet({});
+    TextRenderer::SetDefaultFont(nullptr);
+  }
+  void Reload() {
+    world.UnloadScene();
+    Time::Reset();
+    content.LoadScene(0, world);
+  }
+};
+
+void BM_DrawShowcaseFrame(benchmark::State& state) {
+  Showcase showcase;
+  for (int frame = 0; frame < 30; ++frame) showcase.loop.Step(kFrameSeconds);
+  for (auto _ : state) DrawFrame(showcase.world, *showcase.output.renderer);
+  state.counters["rasterised_texts"] = showcase.output.renderer->Text().RasterCount();
+}
+BENCHMARK(BM_DrawShowcaseFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ShowcaseFrame(benchmark::State& state) {
+  Showcase showcase;
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 90 == 0) {
+      state.PauseTiming();
+      showcase.Reload();
+      state.ResumeTiming();
+    }
+    showcase.loop.Step(kFrameSeconds);
+  }
+}
+BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
