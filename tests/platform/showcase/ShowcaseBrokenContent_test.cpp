@@ -2,6 +2,8 @@
 // names the file at fault and what is wrong with it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -41,6 +43,9 @@ struct BrokenCase {
   Breakage breakage;
   std::string message;  // after "moodcut: <content folder>/"
 };
+
+// Cases are shown by name (the test names and failure messages stay readable).
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class ShowcaseBrokenContent : public ::testing::TestWithParam<BrokenCase> {};
 

@@ -2,6 +2,8 @@
 // at a point inside it, plays its traced sound; a tap beside it plays nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ShowcaseTestSupport.h"
 
 using namespace showcase_test;
@@ -18,6 +20,9 @@ struct ClickCase {
   std::string script;
   bool sounds;
 };
+
+// Cases are shown by name (the test names and failure messages stay readable).
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class ShowcaseClick : public ::testing::TestWithParam<ClickCase> {};
 
