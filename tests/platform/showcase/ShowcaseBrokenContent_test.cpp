@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"IconOutsideTheSheet", Replace(kScene, "3 <sprite=0>", "3 <sprite=7>"),
                    kScene + R"(: object "Canvas/Panel/Totals", component "Text", field "text": )"
                             R"(<sprite=7>: the icon sheet has icons 0 to 2)"},
+        BrokenCase{"IconsWithoutASheet", Replace("settings.json", R"("iconSheet": "sprites/ui/icons.png",)", ""),
+                   kScene + R"(: object "Canvas/Panel/Totals", component "Text", field "text": )"
+                            R"(<sprite=1>: there is no icon sheet (settings.json names none))"},
         BrokenCase{"MissingSound", Remove("sounds/click.wav"),
                    kScene + R"(: object "Canvas/PlayButton", component "AudioSource", field "clip": )"
                             R"(no sound file "sounds/click.wav")"}),
