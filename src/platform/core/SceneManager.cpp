@@ -1,6 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
@@ -13,6 +14,7 @@ SceneManager::Builder g_builder;
 int g_sceneCount = 0;
 int g_active = -1;
 std::shared_ptr<SceneLoad> g_pending;
+std::vector<std::shared_ptr<SceneLoad>> g_overtaken;  // asked for, then replaced by a later request
 
 void Build(int index, World& world) {
   Trace::Platform("scene load", nlohmann::json::array({index}));
@@ -54,7 +56,10 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int index) {
     load->isDone = true;
     return load;
   }
-  g_pending = load;  // a later request replaces an earlier one that has not switched yet
+  // A later request replaces an earlier one that has not switched yet; the earlier one is done
+  // when the later one is, so that nobody waits on it for ever.
+  if (g_pending) g_overtaken.push_back(g_pending);
+  g_pending = load;
   return load;
 }
 
@@ -67,8 +72,12 @@ void SceneManager::Tick(World& world) {
   }
   g_pending.reset();
   Build(load->index, world);
-  load->progress = 1.0f;
-  load->isDone = true;
+  g_overtaken.push_back(load);
+  for (const auto& done : g_overtaken) {
+    done->progress = 1.0f;
+    done->isDone = true;
+  }
+  g_overtaken.clear();
 }
 
 void SceneManager::Reset() {
@@ -76,6 +85,7 @@ void SceneManager::Reset() {
   g_sceneCount = 0;
   g_active = -1;
   g_pending.reset();
+  g_overtaken.clear();
 }
 
 }  // namespace platform

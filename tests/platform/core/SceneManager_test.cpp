@@ -1,0 +1,67 @@
+#include "platform/core/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+
+using namespace platform;
+
+namespace {
+
+class SceneLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SceneManager::Install(
+        [this](int index, World& w) {
+          ++builds;
+          w.CreateObject("Scene " + std::to_string(index));
+        },
+        3);
+  }
+  void TearDown() override { SceneManager::Reset(); }
+  World world;
+  int builds = 0;
+};
+
+TEST_F(SceneLoading, AnAsyncLoadSwitchesOverTwoFramesKeepingWhatIsKept) {
+  SceneManager::LoadScene(0);
+  SceneObject* kept = world.CreateObject("Kept");
+  world.KeepAcrossLoads(kept);
+
+  auto load = SceneManager::LoadSceneAsync(2);
+  EXPECT_EQ(load->progress, 0.0f);
+  EXPECT_FALSE(load->isDone);
+  SceneManager::Tick(world);  // the frame after asking: ready to switch, old scene still there
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  EXPECT_NE(world.Find("Scene 0"), nullptr);
+  SceneManager::Tick(world);
+  EXPECT_TRUE(load->isDone);
+  EXPECT_EQ(load->progress, 1.0f);
+  EXPECT_EQ(world.Find("Scene 0"), nullptr);
+  EXPECT_NE(world.Find("Scene 2"), nullptr);
+  EXPECT_EQ(world.Find("Kept"), kept);
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2);
+  EXPECT_EQ(builds, 2);
+}
+
+TEST_F(SceneLoading, AnIndexOutsideTheListIsDoneAtOnceAndChangesNothing) {
+  SceneManager::LoadScene(1);
+  auto load = SceneManager::LoadSceneAsync(7);
+  EXPECT_TRUE(load->isDone);
+  SceneManager::Tick(world);
+  SceneManager::Tick(world);
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+  EXPECT_EQ(builds, 1);
+}
+
+TEST_F(SceneLoading, ALaterRequestReplacesOneThatHasNotSwitchedYetAndBothEndTogether) {
+  auto first = SceneManager::LoadSceneAsync(1);
+  auto second = SceneManager::LoadSceneAsync(2);
+  for (int i = 0; i < 3; ++i) SceneManager::Tick(world);
+  EXPECT_TRUE(second->isDone);
+  EXPECT_TRUE(first->isDone);
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2);
+  EXPECT_EQ(builds, 1);
+}
+
+}  // namespace
