@@ -21,7 +21,7 @@ class HeadlessOutput final : public FrameOutput {
       LogLine(std::string("no offscreen renderer: ") + SDL_GetError());
       return;
     }
-    _renderer = std::make_unique<Renderer>(_sdl);
+    _renderer = std::make_unique<Renderer>(_sdl, _surface);  // drawn into directly: see Renderer
     _renderer->SetViewport(LetterboxViewport(1080, 1920));
   }
   ~HeadlessOutput() override {

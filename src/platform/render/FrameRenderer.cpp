@@ -7,7 +7,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Gui.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/TextRenderer.h"
 #include "platform/render/WorldDrawable.h"
 
 namespace platform {
@@ -37,10 +36,14 @@ void FrameRenderer::DrawFrame(World& world, Renderer& renderer) {
   SDL_Renderer* sdl = renderer.Sdl();
   SDL_RenderSetViewport(sdl, nullptr);  // we draw in output pixels; the viewport is ours to place
   SDL_RenderSetClipRect(sdl, nullptr);
-  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-  SDL_RenderClear(sdl);
-
   const SDL_Rect viewport = renderer.Viewport();
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(sdl, &outputW, &outputH);
+  // Black bars only where the viewport leaves some: the background covers the rest anyway.
+  if (viewport.x > 0 || viewport.y > 0 || viewport.x + viewport.w < outputW || viewport.y + viewport.h < outputH) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+  }
   SDL_RenderSetClipRect(sdl, &viewport);
   const Camera* camera = Camera::Main(world);
   const SDL_FRect area{static_cast<float>(viewport.x), static_cast<float>(viewport.y), static_cast<float>(viewport.w),
@@ -53,7 +56,7 @@ void FrameRenderer::DrawFrame(World& world, Renderer& renderer) {
   Gui::DrawLabels(renderer);
 
   SDL_RenderSetClipRect(sdl, nullptr);
-  renderer.Text().EndFrame();
+  renderer.EndFrame();
 }
 
 }  // namespace platform

@@ -180,47 +180,25 @@ void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
 void ParticleSystem::DrawParticles(Renderer& renderer, const Camera& camera) const {
   const State& s = _state.value;
   if (s.particles.empty()) return;
-  SDL_Texture* texture = sprite ? renderer.Texture(*sprite) : nullptr;
-  if (sprite && !texture) return;
-  SDL_FPoint uv0{0, 0}, uv1{1, 1};
   float aspect = 1.0f;  // width over height: a particle keeps its picture's shape, `size` tall
-  if (texture) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (sprite) {
     const SDL_Rect cell = renderer.SourceRect(*sprite);
-    if (tw <= 0 || th <= 0 || cell.h <= 0) return;
+    if (cell.w <= 0 || cell.h <= 0) return;
     aspect = static_cast<float>(cell.w) / static_cast<float>(cell.h);
-    uv0 = {static_cast<float>(cell.x) / tw, static_cast<float>(cell.y) / th};
-    uv1 = {static_cast<float>(cell.x + cell.w) / tw, static_cast<float>(cell.y + cell.h) / th};
-    // Vertex colours carry the tint; a tint left on the shared texture by a sprite would add to it.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer.Sdl(), SDL_BLENDMODE_BLEND);
   }
-
   const SDL_Rect viewport = renderer.Viewport();
   const float ppu = camera.PixelsPerUnit(viewport);
-  static thread_local std::vector<SDL_Vertex> vertices;
-  static thread_local std::vector<int> indices;
-  vertices.clear();
-  indices.clear();
+  static thread_local std::vector<SpriteQuad> quads;
+  quads.clear();
   for (const Particle& p : s.particles) {
     const SDL_Color c = ToSdlColor(ParticleColor(p));
     if (c.a == 0) continue;
     const float lifeShare = p.lifetime > 0 ? Clamp01(p.age / p.lifetime) : 0.0f;
     const float halfH = p.size * Lerp(1.0f, endSizeScale, lifeShare) * ppu * 0.5f, halfW = halfH * aspect;
     const SDL_FPoint at = camera.WorldToScreen(p.position, viewport);
-    const int k = static_cast<int>(vertices.size());
-    vertices.push_back({{at.x - halfW, at.y - halfH}, c, {uv0.x, uv0.y}});
-    vertices.push_back({{at.x + halfW, at.y - halfH}, c, {uv1.x, uv0.y}});
-    vertices.push_back({{at.x + halfW, at.y + halfH}, c, {uv1.x, uv1.y}});
-    vertices.push_back({{at.x - halfW, at.y + halfH}, c, {uv0.x, uv1.y}});
-    indices.insert(indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+    quads.push_back({{at.x - halfW, at.y - halfH, 2 * halfW, 2 * halfH}, c});
   }
-  if (indices.empty()) return;
-  SDL_RenderGeometry(renderer.Sdl(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  renderer.DrawSpriteQuads(sprite, quads);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/content/Assets.h"
 #include "platform/core/Math.h"
@@ -11,14 +12,26 @@
 namespace platform {
 
 class TextRenderer;
+class SoftwareDrawing;
+struct PixelImage;
+
+// One axis-aligned copy of a sprite among many (a particle): a box of output pixels and a tint.
+struct SpriteQuad {
+  SDL_FRect box;
+  SDL_Color color;
+};
 
 // One SDL renderer drawing one frame into a viewport: the game's 1080:1920 area of the output,
 // letterboxed by the host. Everything here takes OUTPUT pixels; the camera maps world units and
 // CanvasScale() maps reference-canvas pixels onto them. Textures of sprites load on first use.
 // Destroy this before the SDL_Renderer it wraps.
+//
+// Given the surface a software SDL renderer draws into, sprites, fills and texts are drawn
+// straight into it by SoftwareDrawing (much faster than SDL's generic scaling, tinting and
+// turning blitters); otherwise, and for what SoftwareDrawing does not draw, SDL draws.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* sdl);
+  explicit Renderer(SDL_Renderer* sdl, SDL_Surface* softwareTarget = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -29,6 +42,8 @@ class Renderer {
 
   SDL_Renderer* Sdl() { return _sdl; }
   TextRenderer& Text() { return *_text; }
+  // The direct drawing into the software target; null when SDL draws everything.
+  SoftwareDrawing* Software() { return _software.get(); }
 
   void SetViewport(SDL_Rect viewport) { _viewport = viewport; }
   SDL_Rect Viewport() const { return _viewport; }
@@ -37,6 +52,8 @@ class Renderer {
 
   // The sprite's picture, loaded once per sprite handle; null when the file cannot be read.
   SDL_Texture* Texture(const Sprite& sprite);
+  // The same picture in memory, for the software target.
+  std::shared_ptr<const PixelImage> Picture(const Sprite& sprite);
   // The sprite's cell of its picture (the whole picture when the sprite names no cell).
   SDL_Rect SourceRect(const Sprite& sprite);
 
@@ -50,6 +67,10 @@ class Renderer {
   // The left `fillAmount` (0..1) of the sprite, cropped rather than squashed.
   void DrawSpriteFilled(const Sprite& sprite, const SDL_FRect& dest, Color tint, float fillAmount);
   void FillRect(const SDL_FRect& dest, Color color);
+  // Many upright copies of a sprite, each tinted by its colour; plain boxes when sprite is null.
+  void DrawSpriteQuads(const Sprite* sprite, const std::vector<SpriteQuad>& quads);
+  // Called once per drawn frame.
+  void EndFrame();
 
   // How many pictures were loaded from disk; each sprite handle loads once.
   int TextureLoads() const { return _textureLoads; }
@@ -64,7 +85,13 @@ class Renderer {
     std::string path;  // checked on use: a handle freed and reallocated must not see another's picture
     SDL_Texture* texture = nullptr;  // null: the file failed to load
   };
+  struct LoadedPicture {
+    std::string path;
+    std::shared_ptr<const PixelImage> image;  // null: the file failed to load
+  };
   std::map<const Sprite*, LoadedTexture> _textures;
+  std::map<const Sprite*, LoadedPicture> _pictures;
+  std::unique_ptr<SoftwareDrawing> _software;
   std::unique_ptr<TextRenderer> _text;
   int _textureLoads = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftwareDrawing.h"
 
 namespace platform {
 
@@ -81,12 +83,13 @@ float TextRenderer::RasterSize(const std::string& file, const TextStyle& style, 
                                               kStepsPerOctave)));
 }
 
-SDL_Texture* TextRenderer::Rasterise(TTF_Font* font, const TextLayout& layout) {
+void TextRenderer::Rasterise(TTF_Font* font, CachedText& entry) {
   ++_rasterCount;
+  const TextLayout& layout = entry.layout;
   const int w = static_cast<int>(std::ceil(layout.width)), h = static_cast<int>(std::ceil(layout.height));
-  if (w <= 0 || h <= 0) return nullptr;
+  if (w <= 0 || h <= 0) return;
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!block) return nullptr;
+  if (!block) return;
   SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
   bool anyGlyphs = false;
   for (const LayoutLine& line : layout.lines)
@@ -102,13 +105,16 @@ SDL_Texture* TextRenderer::Rasterise(TTF_Font* font, const TextLayout& layout) {
       SDL_FreeSurface(glyphs);
       anyGlyphs = true;
     }
-  SDL_Texture* texture = anyGlyphs ? SDL_CreateTextureFromSurface(_renderer.Sdl(), block) : nullptr;
-  SDL_FreeSurface(block);
-  if (texture) {
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (anyGlyphs && _renderer.Software()) {
+    entry.picture = PremultipliedCopy(block);
+  } else if (anyGlyphs) {
+    entry.texture = SDL_CreateTextureFromSurface(_renderer.Sdl(), block);
+    if (entry.texture) {
+      SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
   }
-  return texture;
+  SDL_FreeSurface(block);
 }
 
 void TextRenderer::Draw(const TextStyle& style, const std::string& utf8, const SDL_FRect& box) {
@@ -130,14 +136,17 @@ void TextRenderer::Draw(const TextStyle& style, const std::string& utf8, const S
   CachedText& entry = it->second;
   if (inserted) {
     entry.layout = Layout(font, style, utf8, static_cast<float>(wrapWidth));
-    entry.texture = Rasterise(font, entry.layout);
+    Rasterise(font, entry);
   }
   entry.lastUsedFrame = _frame;
 
   const TextLayout& layout = entry.layout;
   const float x = std::round(box.x + (box.w - layout.width * scale) * HorizontalShare(style.align));
   const float y = std::round(box.y + (box.h - layout.height * scale) * VerticalShare(style.align));
-  if (entry.texture) {
+  if (entry.picture) {
+    const SDL_FRect dest{x, y, entry.picture->width * scale, entry.picture->height * scale};
+    _renderer.Software()->DrawPicture(*entry.picture, dest, style.color);
+  } else if (entry.texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
     const SDL_Color c = ToSdlColor(style.color);

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace platform {
 
 class Renderer;
+struct PixelImage;
 
 // Draws UTF-8 texts with inline icons into boxes of output pixels. Each distinct
 // (font, pixel size, string, wrap width, horizontal alignment) is rasterised once, in white, into
@@ -61,7 +63,10 @@ class TextRenderer {
   // The pixel size to rasterise at for a requested size (and whether it is animating).
   float RasterSize(const std::string& file, const TextStyle& style, const std::string& utf8);
   struct CachedText {
-    SDL_Texture* texture = nullptr;  // null for a block with no glyphs (only icons or spaces)
+    // Both null for a block with no glyphs (only icons or spaces); the picture replaces the
+    // texture when the renderer draws in software.
+    SDL_Texture* texture = nullptr;
+    std::shared_ptr<const PixelImage> picture;
     TextLayout layout;
     int lastUsedFrame = 0;
   };
@@ -69,7 +74,7 @@ class TextRenderer {
   TTF_Font* OpenFont(const Font& font, int pixelSize);
   TextMetrics Metrics(TTF_Font* font) const;
   TextLayout Layout(TTF_Font* font, const TextStyle& style, const std::string& utf8, float wrapWidth) const;
-  SDL_Texture* Rasterise(TTF_Font* font, const TextLayout& layout);
+  void Rasterise(TTF_Font* font, CachedText& entry);
   void DropCache();
 
   Renderer& _renderer;

@@ -23,13 +23,14 @@ struct Rgb {
 };
 
 // A surface of `width` x `height` with a software renderer and a platform::Renderer on it; the
-// viewport is the whole surface unless set otherwise.
+// viewport is the whole surface unless set otherwise. `drawDirectly`: the Renderer is handed the
+// surface, as the offscreen frame does, and draws into it itself.
 class Canvas {
  public:
-  Canvas(int width, int height) {
+  Canvas(int width, int height, bool drawDirectly = false) {
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     _sdl = SDL_CreateSoftwareRenderer(_surface);
-    _renderer = std::make_unique<platform::Renderer>(_sdl);
+    _renderer = std::make_unique<platform::Renderer>(_sdl, drawDirectly ? _surface : nullptr);
     _renderer->SetViewport({0, 0, width, height});
     platform::Renderer::SetCurrent(_renderer.get());
   }

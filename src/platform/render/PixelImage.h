@@ -1,0 +1,30 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A picture in memory for the software drawing path: premultiplied ARGB8888, rows packed.
+// `id` is unique for the life of the program, so derived pictures can be cached by it.
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<Uint32> pixels;
+  unsigned long long id = 0;
+
+  PixelImage() = default;
+  PixelImage(int w, int h);  // transparent, with a fresh id
+  size_t Bytes() const { return pixels.size() * sizeof(Uint32); }
+  Uint32* Row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
+  const Uint32* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
+};
+
+// A premultiplied copy of any surface; null when it cannot be converted.
+std::shared_ptr<PixelImage> PremultipliedCopy(SDL_Surface* surface);
+// The picture in a file; null when it cannot be read.
+std::shared_ptr<PixelImage> LoadPixelImage(const std::string& path);
+
+}  // namespace platform
