@@ -22,7 +22,7 @@ class TextDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     font.name = "fonts/Comfortaa-Regular.ttf";
-    font.path = std::string(MOODCUT_SOURCE_CONTENT_DIR) + "/" + font.name;
+    font.path = (std::filesystem::path(MOODCUT_SOURCE_CONTENT_DIR) / font.name).string();
     if (!std::filesystem::exists(font.path)) GTEST_SKIP() << "no font at " << font.path;
     style.font = &font;
     style.size = 24;
