@@ -15,6 +15,7 @@ struct DerivedImageKey {
   int cellX = 0, cellY = 0, cellW = 0, cellH = 0;
   int width = 0, height = 0;
   int borders[4] = {-1, -1, -1, -1};  // -1: a plain stretch
+  int window[4] = {0, 0, 0, 0};  // x, y, w, h of the part made when not all of it (w 0: all)
   auto operator<=>(const DerivedImageKey&) const = default;
 };
 

@@ -37,11 +37,13 @@ void ScaleInto(const PixelImage& src, const SDL_Rect& from, PixelImage& dst, con
   const Taps columns = TapsFor(from.x, from.w, to.w), rows = TapsFor(from.y, from.h, to.h);
   const int nextColumn = from.w > 1 ? 1 : 0;
   const int nextRow = from.h > 1 ? src.width : 0;
-  for (int y = 0; y < to.h; ++y) {
+  const int firstX = std::max(0, -to.x), endX = std::min(to.w, dst.width - to.x);
+  const int firstY = std::max(0, -to.y), endY = std::min(to.h, dst.height - to.y);
+  for (int y = firstY; y < endY; ++y) {
     const Uint32* top = src.Row(rows.first[static_cast<size_t>(y)]);
     const Uint32 fy = rows.weight[static_cast<size_t>(y)];
     Uint32* out = dst.Row(to.y + y) + to.x;
-    for (int x = 0; x < to.w; ++x) {
+    for (int x = firstX; x < endX; ++x) {
       const Uint32* p = top + columns.first[static_cast<size_t>(x)];
       out[x] = pixel::Bilerp(p[0], p[nextColumn], p[nextRow], p[nextRow + nextColumn],
                              columns.weight[static_cast<size_t>(x)], fy);

@@ -13,6 +13,10 @@ namespace {
 constexpr int kSettleFrames = 10;
 // Size tracks of things not drawn for this long are forgotten.
 constexpr int kForgetFrames = 60;
+// Particles up to this many output pixels are filtered straight from a ladder copy; larger ones
+// (a glow over the whole screen) are worth an exact copy, which they keep while their size holds.
+constexpr float kSmallArea = 64.0f * 64.0f;
+constexpr size_t kWindowedBytes = 4u << 20;
 
 // The smallest size of the ladder (steps about 12 % apart) not below n.
 int LadderUp(float n) {
@@ -48,12 +52,17 @@ bool SoftwareDrawing::SizeAnimating(unsigned long long source, SDL_FPoint centre
 }
 
 std::shared_ptr<const PixelImage> SoftwareDrawing::Scaled(const std::shared_ptr<const PixelImage>& source,
-                                                          const SDL_Rect& cell, int w, int h) {
-  if (w == cell.w && h == cell.h && WholePicture(*source, cell)) return source;
-  const DerivedImageKey key{source->id, cell.x, cell.y, cell.w, cell.h, w, h};
+                                                          const SDL_Rect& cell, int w, int h, const SDL_Rect* window) {
+  if (!window && w == cell.w && h == cell.h && WholePicture(*source, cell)) return source;
+  DerivedImageKey key{source->id, cell.x, cell.y, cell.w, cell.h, w, h};
+  const SDL_Rect part = window ? *window : SDL_Rect{0, 0, w, h};
+  if (window) {
+    const int parts[4] = {part.x, part.y, part.w, part.h};
+    std::copy(parts, parts + 4, key.window);
+  }
   if (auto found = _cache.Find(key)) return found;
-  auto made = std::make_shared<PixelImage>(w, h);
-  ScaleInto(*source, cell, *made, {0, 0, w, h});
+  auto made = std::make_shared<PixelImage>(part.w, part.h);
+  ScaleInto(*source, cell, *made, {-part.x, -part.y, w, h});
   _cache.Add(key, made);
   return made;
 }
@@ -94,12 +103,21 @@ void SoftwareDrawing::DrawCell(const std::shared_ptr<const PixelImage>& source, 
   const SDL_Rect clip = Clip();
   const SDL_FRect& box = placement.box;
   const bool upright = std::fmod(placement.angleDegrees, 360.0f) == 0.0f && !placement.flipX && !placement.flipY;
-  if (upright && !transient) {
+  if (upright && !(transient && box.w * box.h <= kSmallArea)) {
     // SDL's whole-pixel box for an upright copy: truncated.
     const int x = static_cast<int>(box.x), y = static_cast<int>(box.y);
     const int w = static_cast<int>(box.w), h = static_cast<int>(box.h);
     if (w <= 0 || h <= 0) return;
     const bool animating = SizeAnimating(source->id, {box.x + box.w * 0.5f, box.y + box.h * 0.5f}, w, h);
+    // A copy far larger than what shows (a glow reaching off screen) is made of its visible part only.
+    const SDL_Rect whole{x, y, w, h};
+    SDL_Rect shown{};
+    if (static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kWindowedBytes &&
+        SDL_IntersectRect(&whole, &clip, &shown) && !SDL_RectEquals(&whole, &shown)) {
+      const SDL_Rect window{shown.x - x, shown.y - y, shown.w, shown.h};
+      _target.Blit(*Scaled(source, cell, w, h, &window), shown.x, shown.y, modulation, clip);
+      return;
+    }
     const bool ready = (w == cell.w && h == cell.h && WholePicture(*source, cell)) ||
                        _cache.Find({source->id, cell.x, cell.y, cell.w, cell.h, w, h}) != nullptr;
     if (!animating || ready) {

@@ -24,8 +24,8 @@ class SoftwareDrawing {
   SoftwareDrawing(SDL_Renderer* sdl, SDL_Surface* target) : _sdl(sdl), _target(target), _cache(CACHE_BYTES) {}
 
   void Fill(const SDL_FRect& dest, Color color);
-  // A cell of a source picture over a placement. `transient`: its size changes from frame to
-  // frame anyway (particles), so no exact-size copy is made.
+  // A cell of a source picture over a placement. `transient`: its size may change from frame to
+  // frame (particles), so small ones get no exact-size copy.
   void DrawCell(const std::shared_ptr<const PixelImage>& source, const SDL_Rect& cell, const Placement& placement,
                 Color tint, bool transient = false);
   // Nine-slice: `cuts` are the cell's inner edges (left, top, right, bottom, in picture pixels
@@ -44,9 +44,9 @@ class SoftwareDrawing {
   SDL_Rect Clip() const;
   // Whether what is drawn about this centre changed its size lately (a pulse, a pop-in).
   bool SizeAnimating(unsigned long long source, SDL_FPoint centre, int w, int h);
-  // The cell scaled to w x h, from the cache or made now.
+  // The cell scaled to w x h (only its `window` of that, when given), from the cache or made now.
   std::shared_ptr<const PixelImage> Scaled(const std::shared_ptr<const PixelImage>& source, const SDL_Rect& cell, int w,
-                                           int h);
+                                           int h, const SDL_Rect* window = nullptr);
   std::shared_ptr<const PixelImage> Sliced(const std::shared_ptr<const PixelImage>& source, const SDL_Rect& cell,
                                            const int cuts[4], int w, int h, const int borders[4]);
 

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "platform/render/BlendSpan.h"
 
 namespace platform {
 
 namespace {
 using pixel::Modulation;
-
-// One pixel of a premultiplied source onto the destination.
-inline void Put(Uint32& d, Uint32 s) {
-  const Uint32 a = pixel::Alpha(s);
-  if (a == 255) d = s;
-  else if (a != 0) d = pixel::Over(d, s);
-}
 
 // The range of t where lo < start + step * t < hi, intersected into [from, to].
 void Within(double start, double step, double lo, double hi, double& from, double& to) {
@@ -54,17 +50,7 @@ void SoftwareTarget::Fill(const SDL_Rect& rect, Uint32 colour, const SDL_Rect& c
 void SoftwareTarget::Blit(const PixelImage& image, int x, int y, const Modulation& tint, const SDL_Rect& clip) {
   SDL_Rect r{x, y, image.width, image.height};
   if (tint.a == 0 || !Bound(r, clip)) return;
-  const bool plain = tint.Identity();
-  for (int row = r.y; row < r.y + r.h; ++row) {
-    const Uint32* from = image.Row(row - y) + (r.x - x);
-    Uint32* to = Row(row) + r.x;
-    if (plain) {
-      for (int i = 0; i < r.w; ++i) Put(to[i], from[i]);
-    } else {
-      for (int i = 0; i < r.w; ++i)
-        if (from[i] != 0) Put(to[i], pixel::Modulate(from[i], tint));
-    }
-  }
+  for (int row = r.y; row < r.y + r.h; ++row) BlendSpan(Row(row) + r.x, image.Row(row - y) + (r.x - x), r.w, tint);
 }
 
 void SoftwareTarget::Draw(const PixelImage& image, const Placement& p, const Modulation& tint, const SDL_Rect& clip) {
@@ -101,7 +87,8 @@ void SoftwareTarget::Draw(const PixelImage& image, const Placement& p, const Mod
                ? image.pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]
                : 0u;
   };
-  const bool plain = tint.Identity();
+  static thread_local std::vector<Uint32> samples;
+  samples.resize(static_cast<size_t>(r.w));
   const Sint32 du = static_cast<Sint32>(std::lround(ux * 65536.0)), dv = static_cast<Sint32>(std::lround(vx * 65536.0));
   for (int y = r.y; y < r.y + r.h; ++y) {
     const double rowU = u0 + uy * (y + 0.5) + ux * (r.x + 0.5), rowV = v0 + vy * (y + 0.5) + vx * (r.x + 0.5);
@@ -114,20 +101,21 @@ void SoftwareTarget::Draw(const PixelImage& image, const Placement& p, const Mod
     if (first > last) continue;
     Sint32 u = static_cast<Sint32>(std::lround((rowU + ux * first) * 65536.0));
     Sint32 v = static_cast<Sint32>(std::lround((rowV + vx * first) * 65536.0));
-    Uint32* out = Row(y) + r.x;
     for (int i = first; i <= last; ++i, u += du, v += dv) {
       const int x0 = u >> 16, y0 = v >> 16;
       const Uint32 fx = (static_cast<Uint32>(u) >> 8) & 0xFFu, fy = (static_cast<Uint32>(v) >> 8) & 0xFFu;
       Uint32 sample;
       if (static_cast<unsigned>(x0) < static_cast<unsigned>(w - 1) && static_cast<unsigned>(y0) < static_cast<unsigned>(h - 1)) {
         const Uint32* q = image.pixels.data() + static_cast<size_t>(y0) * static_cast<size_t>(w) + static_cast<size_t>(x0);
-        sample = pixel::Bilerp(q[0], q[1], q[w], q[w + 1], fx, fy);
+        // Flat art: most samples fall inside one colour, or outside the shape.
+        if (q[0] == q[1] && q[0] == q[w] && q[0] == q[w + 1]) sample = q[0];
+        else sample = pixel::Bilerp(q[0], q[1], q[w], q[w + 1], fx, fy);
       } else {
         sample = pixel::Bilerp(fetch(x0, y0), fetch(x0 + 1, y0), fetch(x0, y0 + 1), fetch(x0 + 1, y0 + 1), fx, fy);
       }
-      if (sample == 0) continue;
-      Put(out[i], plain ? sample : pixel::Modulate(sample, tint));
+      samples[static_cast<size_t>(i - first)] = sample;
     }
+    BlendSpan(Row(y) + r.x + first, samples.data(), last - first + 1, tint);
   }
 }
 

@@ -1,6 +1,9 @@
 // Blending, tinting and filtering of premultiplied pixels, and the cache of derived pictures.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/render/BlendSpan.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/PixelMath.h"
 
@@ -36,6 +39,22 @@ TEST(PixelMath, BilerpWeighsTheFourNeighbours) {
   EXPECT_EQ(pixel::Bilerp(black, white, black, white, 256, 0), white);
   EXPECT_EQ(pixel::Bilerp(black, white, black, white, 128, 77), Argb(255, 127, 127, 127));
   EXPECT_EQ(pixel::Bilerp(0u, 0u, white, white, 0, 128), Argb(127, 127, 127, 127));
+}
+
+// The four-at-a-time loop and the one-at-a-time tail give what the per-pixel formulas give.
+TEST(BlendSpan, MatchesModulateThenOverForEveryPixel) {
+  std::vector<Uint32> src, dst;
+  for (Uint32 i = 0; i < 11; ++i) {
+    src.push_back(i % 4 == 0 ? 0u : pixel::Premultiply(Argb(23 * i + 10, 200 - 9 * i, 17 * i, 255 - 20 * i)));
+    dst.push_back(Argb(255, 30 * i % 256, 90, 255 - 7 * i));
+  }
+  for (const pixel::Modulation& tint : {pixel::ModulationOf(255, 255, 255, 255), pixel::ModulationOf(255, 255, 255, 128),
+                                        pixel::ModulationOf(40, 200, 90, 230)}) {
+    std::vector<Uint32> blended = dst;
+    BlendSpan(blended.data(), src.data(), static_cast<int>(src.size()), tint);
+    for (size_t i = 0; i < src.size(); ++i)
+      EXPECT_EQ(blended[i], pixel::Over(dst[i], pixel::Modulate(src[i], tint))) << "pixel " << i;
+  }
 }
 
 std::shared_ptr<const PixelImage> Picture(int w, int h) { return std::make_shared<PixelImage>(w, h); }
