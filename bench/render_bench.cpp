@@ -1,8 +1,11 @@
-// Cost of drawing one game frame at 1080 x 1920 with the software renderer (the screenshot and
-// offscreen path): about 40 face and bubble sprites, 3 kill bursts and a few texts.
+// Cost of drawing one frame at 1080 x 1920 with the software renderer (the screenshot and
+// offscreen path): a game frame of about 40 face and bubble sprites, 3 kill bursts and a few
+// texts, and a menu frame of tinted nine-slices, a big logo and a pulsing button. Each is drawn
+// by SDL's blitters and by the Renderer straight into the surface (what the headless output does).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -17,6 +20,7 @@
 #include "platform/render/Gui.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftwareDrawing.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 
@@ -101,11 +105,12 @@ struct Scene {
   }
 };
 
+// drawDirectly: the Renderer is handed the surface and draws into it itself.
 struct Output {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  Renderer* renderer = new Renderer(sdl);
-  Output() {
+  Renderer* renderer;
+  explicit Output(bool drawDirectly) : renderer(new Renderer(sdl, drawDirectly ? surface : nullptr)) {
     renderer->SetViewport({0, 0, 1080, 1920});
     Renderer::SetCurrent(renderer);
   }
@@ -117,9 +122,9 @@ struct Output {
 };
 
 // state.range(0): 0 keeps every text the same; 1 changes one readout every frame (a frame-time
-// display), which rasterises that one text each frame.
+// display), which rasterises that one text each frame. state.range(1): 1 draws directly.
 void BM_DrawGameFrame(benchmark::State& state) {
-  Output output;
+  Output output(state.range(1) != 0);
   Scene scene;
   std::vector<const Sprite*> icons{&scene.sprites.back(), &scene.sprites.back()};
   TextRenderer::SetIconSheet(icons);
@@ -132,6 +137,50 @@ void BM_DrawGameFrame(benchmark::State& state) {
   state.counters["rasterised_texts"] = output.renderer->Text().RasterCount();
   TextRenderer::SetIconSheet({});
 }
-BENCHMARK(BM_DrawGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGameFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+Sprite SlicedSprite(const std::string& name, float border) {
+  Sprite s = ContentSprite(name, 100);
+  for (float& b : s.border) b = border;
+  return s;
+}
+
+// A menu: two counters and three buttons as tinted nine-slices, a 860 px logo, a 480 px play
+// button pulsing by up to 5 % in groups, with its icon, and a text. state.range(0): 1 draws directly.
+void BM_DrawMenuFrame(benchmark::State& state) {
+  Output output(state.range(0) != 0);
+  Renderer& r = *output.renderer;
+  World world;
+  SceneObject* cameraObject = world.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->AddComponent<Camera>()->backgroundColor = {0.08f, 0.1f, 0.17f, 1};
+  const Sprite button = SlicedSprite("sprites/ui/button.png", 64);
+  const Sprite logo = ContentSprite("sprites/ui/logo.png", 100);
+  const Sprite icon = ContentSprite("sprites/gem.png", 100);
+  Font font{"fonts/Comfortaa-Bold.ttf", kContent + "/fonts/Comfortaa-Bold.ttf"};
+  const Color panel{0.15f, 0.19f, 0.3f, 1}, green{0.2f, 0.88f, 0.63f, 1};
+  const auto drawMenu = [&](Renderer& renderer, int frame) {
+    renderer.DrawSpriteSliced(button, {40, 40, 420, 130}, panel, 1.0f);
+    renderer.DrawSpriteSliced(button, {620, 40, 420, 130}, panel, 1.0f);
+    renderer.DrawSprite(icon, {75, 65, 80, 80}, {1, 0.8f, 0.2f, 1});
+    renderer.DrawSprite(logo, {110, 260, 860, 330}, {1, 1, 1, 1});
+    const float phase = static_cast<float>(frame % 110) / 50.0f;  // two pulses, then a rest
+    const float pulse = phase < 2.0f ? 1.0f + 0.05f * std::sin(phase * 3.14159265f) * std::sin(phase * 3.14159265f) : 1.0f;
+    const float side = 480 * pulse;
+    renderer.DrawSpriteSliced(button, {540 - side / 2, 920 - side / 2, side, side}, green, pulse);
+    renderer.DrawSprite(icon, {540 - 130 * pulse, 920 - 130 * pulse, 260 * pulse, 260 * pulse}, panel);
+    renderer.DrawSpriteSliced(button, {300, 1360, 180, 180}, panel, 0.6f);
+    renderer.DrawSpriteSliced(button, {600, 1360, 180, 180}, panel, 0.6f);
+    renderer.Text().Draw({&font, 60, {0.6f, 0.65f, 0.8f, 1}, TextAlign::MiddleCenter, true}, "Tap anywhere to swing",
+                         {110, 1200, 860, 100});
+  };
+  int frame = 0;
+  for (auto _ : state) {
+    DrawFrame(world, r);  // the background
+    drawMenu(r, frame++);
+  }
+  state.counters["cached_bytes"] = r.Software() ? static_cast<double>(r.Software()->Cache().Bytes()) : 0.0;
+}
+BENCHMARK(BM_DrawMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
