@@ -16,12 +16,5 @@ void MenuButton::SelectMenu() {
 }
 
 platform::FrameTask MenuButton::LerpScale() {
-  platform::Vec3& scale = gameObject().transform().localScale;
-  scale = _initialScale;
-  _progress = 0.0f;
-  while (_progress <= 1.0f) {
-    StepScaleTween(scale, _initialScale, _finalScale, _progress, _speed);
-    co_await platform::NextFrame();
-  }
-  scale = _finalScale;
+  return ScaleTween(gameObject().transform().localScale, _initialScale, _finalScale, _progress, _speed);
 }

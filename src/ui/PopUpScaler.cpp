@@ -22,12 +22,5 @@ void PopUpScaler::Scale() {
 }
 
 platform::FrameTask PopUpScaler::LerpScale() {
-  platform::Vec3& scale = _transform->transform().localScale;
-  scale = _initialScale;
-  _progress = 0.0f;
-  while (_progress <= 1.0f) {
-    StepScaleTween(scale, _initialScale, _finalScale, _progress, _speed);
-    co_await platform::NextFrame();
-  }
-  scale = _finalScale;
+  return ScaleTween(_transform->transform().localScale, _initialScale, _finalScale, _progress, _speed);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/FrameTask.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 
@@ -9,4 +10,18 @@ inline void StepScaleTween(platform::Vec3& scale, platform::Vec3 from, platform:
                            float speed) {
   scale = platform::Lerp(from, to, platform::Clamp01(progress));
   progress += platform::Time::deltaTime * speed;
+}
+
+// A whole one-way tween as a frame task: the scale snaps to `from`, grows linearly towards `to`
+// on scaled time, and ends exactly at `to`. The references must outlive the task (members of the
+// component that owns it, and the transform it animates).
+inline platform::FrameTask ScaleTween(platform::Vec3& scale, platform::Vec3 from, platform::Vec3 to, float& progress,
+                                      float speed) {
+  scale = from;
+  progress = 0.0f;
+  while (progress <= 1.0f) {
+    StepScaleTween(scale, from, to, progress, speed);
+    co_await platform::NextFrame();
+  }
+  scale = to;
 }
