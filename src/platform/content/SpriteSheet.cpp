@@ -13,7 +13,7 @@
 namespace platform {
 
 namespace {
-// Decodes the file once to learn its size and to know that the renderer will be able to load it.
+// Reads the size from the PNG header alone: the pixels are decoded once, by whoever draws them.
 void ReadPictureSize(const std::filesystem::path& path, const std::string& shown, Sprite& sprite) {
   SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
   if (!file) throw ContentError(shown + ": cannot be opened: " + SDL_GetError());
@@ -21,12 +21,19 @@ void ReadPictureSize(const std::filesystem::path& path, const std::string& shown
     SDL_RWclose(file);
     throw ContentError(shown + ": not a PNG picture");
   }
-  SDL_Surface* surface = IMG_LoadPNG_RW(file);
+  // After the 8-byte signature the first chunk must be IHDR: length 13, then width and height.
+  Uint8 header[24];
+  const bool read = SDL_RWread(file, header, sizeof header, 1) == 1;
   SDL_RWclose(file);
-  if (!surface) throw ContentError(shown + ": unreadable PNG: " + IMG_GetError());
-  sprite.width = surface->w;
-  sprite.height = surface->h;
-  SDL_FreeSurface(surface);
+  const auto big = [&](int at) {
+    return (Uint32{header[at]} << 24) | (Uint32{header[at + 1]} << 16) | (Uint32{header[at + 2]} << 8) | header[at + 3];
+  };
+  const Uint32 width = read ? big(16) : 0, height = read ? big(20) : 0;
+  if (!read || big(8) != 13 || SDL_memcmp(header + 12, "IHDR", 4) != 0 || width == 0 || height == 0 ||
+      width > 0x7FFFFFFFu || height > 0x7FFFFFFFu)
+    throw ContentError(shown + ": unreadable PNG: no valid header");
+  sprite.width = static_cast<int>(width);
+  sprite.height = static_cast<int>(height);
 }
 
 void ReadSidecar(ContentLibrary& library, const std::string& sidecar, SpriteSheet& sheet) {
