@@ -57,4 +57,26 @@ void BlendSpan(Uint32* dst, const Uint32* src, int n, const pixel::Modulation& t
   for (; i < n; ++i) BlendOne(dst[i], src[i], tint, plain);
 }
 
+void FillSpan(Uint32* dst, int n, Uint32 colour) {
+  const bool opaque = pixel::Alpha(colour) == 255;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fill = _mm_set1_epi32(static_cast<int>(colour));
+  const __m128i wide = _mm_unpacklo_epi8(fill, zero);
+  for (; i + 4 <= n; i += 4) {
+    __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+    if (opaque) {
+      _mm_storeu_si128(out, fill);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(out);
+    const __m128i low = OverWide(_mm_unpacklo_epi8(d, zero), wide);
+    const __m128i high = OverWide(_mm_unpackhi_epi8(d, zero), wide);
+    _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = opaque ? colour : pixel::Over(dst[i], colour);
+}
+
 }  // namespace platform

@@ -37,14 +37,7 @@ bool SoftwareTarget::Bound(SDL_Rect& rect, const SDL_Rect& clip) const {
 void SoftwareTarget::Fill(const SDL_Rect& rect, Uint32 colour, const SDL_Rect& clip) {
   SDL_Rect r = rect;
   if (pixel::Alpha(colour) == 0 || !Bound(r, clip)) return;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    Uint32* row = Row(y) + r.x;
-    if (pixel::Alpha(colour) == 255) {
-      std::fill_n(row, r.w, colour);
-    } else {
-      for (int x = 0; x < r.w; ++x) row[x] = pixel::Over(row[x], colour);
-    }
-  }
+  for (int y = r.y; y < r.y + r.h; ++y) FillSpan(Row(y) + r.x, r.w, colour);
 }
 
 void SoftwareTarget::Blit(const PixelImage& image, int x, int y, const Modulation& tint, const SDL_Rect& clip) {
