@@ -14,7 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 
 import play_field  # noqa: E402
 import screens  # noqa: E402
-from layout import obj  # noqa: E402
+from layout import comp, obj  # noqa: E402
 
 
 def write(rel, data):
@@ -25,6 +25,11 @@ def write(rel, data):
 
 def count(folder, prefix):
     return len(list((CONTENT / "sprites" / folder).glob(prefix + "_*.png")))
+
+
+def language():
+    """First in every scene, so that every text of the scene is made in the player's language."""
+    return obj("Language", [comp("LanguageSetter")])
 
 
 def main():
@@ -39,7 +44,7 @@ def main():
     write("scenes/scenes.json", ["scenes/loader.json", "scenes/tutorial.json", "scenes/game.json"])
     # The screens come first: their components (the colour theme among them) must be listening
     # before the weapon is spawned, which happens as the play field is created.
-    game = [screens.ui_root()] + play_field.play_field(weapons) + [
+    game = [language()] + [screens.ui_root()] + play_field.play_field(weapons) + [
         play_field.run_effects(), play_field.audio(), screens.back_button(), play_field.auto_player()]
     write("scenes/game.json", {"objects": game})
 

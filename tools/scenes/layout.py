@@ -3,6 +3,10 @@
 Scenes are JSON trees (see src/platform/content/FORMAT.md). Writing them through these helpers
 keeps the layout readable and lets one change of a measure move everything that depends on it.
 """
+import json
+from pathlib import Path
+
+LOCALE = Path(__file__).resolve().parent.parent.parent / "content" / "locale"
 
 # Reference canvas, and world units per canvas pixel (the camera shows 9 x 16 units).
 CANVAS_W, CANVAS_H = 1080, 1920
@@ -109,9 +113,29 @@ def text(value, size=64, color=SNOW, align="MiddleCenter", font=FONT, wrap=True)
     return comp("Text", text=value, fontSize=size, color=color, alignment=align, font=font, wrap=wrap)
 
 
-def label(name, value, anchor, pos, size, font_size=64, color=SNOW, align="MiddleCenter", tag=None, font=FONT,
+_english = None
+
+
+def english(key):
+    """The authored (English) text of a translation key; a key the table lacks stops the script."""
+    global _english
+    if _english is None:
+        _english = json.loads((LOCALE / "English.json").read_text(encoding="utf-8"))
+    if key not in _english:
+        raise SystemExit(f"no text {key!r} in content/locale/English.json: add it to every table there")
+    return _english[key]
+
+
+def ltext(key, size=64, color=SNOW, align="MiddleCenter", font=FONT, wrap=True):
+    """A text the player reads, in the current language: the English text and the key that
+    switches it (src/platform/localization/Localization.h)."""
+    return [text(english(key), size, color, align, font, wrap), comp("LocalizedText", _key=key)]
+
+
+def label(name, key, anchor, pos, size, font_size=64, color=SNOW, align="MiddleCenter", tag=None, font=FONT,
           extra=()):
-    return obj(name, [rect(anchor, pos, size), text(value, font_size, color, align, font), *extra], tag=tag)
+    """A translated text in its rectangle; `key` names it in content/locale/."""
+    return obj(name, [rect(anchor, pos, size), *ltext(key, font_size, color, align, font), *extra], tag=tag)
 
 
 def canvas(name, sort, states, children, extra=(), pop=True):

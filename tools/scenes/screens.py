@@ -1,6 +1,6 @@
 """The canvases of the game scene: menu, run, results, shop and settings."""
 from layout import (CLEAR, DIM, FONT_LIGHT, GEM, GOLD, INK, MINT, NIGHT, PANEL, PANEL2, SNOW, action, canvas, comp,
-                    image, label, obj, rect, stretch, text)
+                    image, label, ltext, obj, rect, stretch, text)
 
 UI_PATH = "UI"   # the object holding UI, Score and the other screen-wide components
 
@@ -19,9 +19,9 @@ def icon_button(name, anchor, pos, glyph_name, size=170, color=PANEL2, extra=())
     ])
 
 
-def wide_button(name, anchor, pos, caption, size=(620, 200), color=MINT, caption_color=NIGHT, extra=()):
+def wide_button(name, anchor, pos, caption_key, size=(620, 200), color=MINT, caption_color=NIGHT, extra=()):
     return obj(name, [rect(anchor, pos, size), image(BUTTON, color, sliced=True), *extra], [
-        obj("Caption", [stretch(), text(caption, 84, caption_color)]),
+        obj("Caption", [stretch(), *ltext(caption_key, 84, caption_color)]),
     ])
 
 
@@ -74,7 +74,7 @@ def menu():
         obj("Logo", [rect((0.5, 1), (0, -260), (860, 330), pivot=(0.5, 1)),
                      image("sprites/ui/logo.png", SNOW, hit=False)]),
         play,
-        label("Hint", "Tap anywhere to swing. Cut the angry ones, spare the friends.", (0.5, 0.5), (0, -290),
+        label("Hint", "menu.hint", (0.5, 0.5), (0, -290),
               (860, 130), 44, DIM, font=FONT_LIGHT),
         # Above the weapon, which rests low across the screen.
         icon_button("ShopButton", (0.5, 0), (-150, 470), "shop", 180, PANEL2, extra=[menu_element("Shop")]),
@@ -96,12 +96,12 @@ def over():
         return obj(name, [rect((0.5, 0.5), pos, (700, 150)), text("0", 110, color)])
     return canvas("OverCanvas", 10, ["Over"], [
         obj("Panel", [rect((0.5, 0.5), (0, 200), (900, 820)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
-            label("Title", "Run over", (0.5, 1), (0, -120), (800, 140), 90, SNOW),
+            label("Title", "over.title", (0.5, 1), (0, -120), (800, 140), 90, SNOW),
             haul("SessionKills", (0, 60), GOLD),
             haul("SessionGems", (0, -120), GEM),
             obj("RewardSlot", [rect((0.5, 0), (0, 100), (700, 150))]),
         ]),
-        wide_button("ReplayButton", (0.5, 0.5), (0, -420), "Again",
+        wide_button("ReplayButton", (0.5, 0.5), (0, -420), "over.again",
                     extra=[comp("Button", onClick=[action(UI_PATH, "UI", "StartGame")]),
                            comp("ButtonScaler", isActive=True)]),
         icon_button("HomeButton", (0.5, 0.5), (0, -680), "home", 170, PANEL2, extra=[menu_element("Menu")]),
@@ -112,8 +112,8 @@ def shop():
     screen = canvas("ShopCanvas", 20, ["Shop"], [
         obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
         obj("Panel", [rect((0.5, 0.5), (0, -40), (1000, 1500)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
-            label("Title", "Shop", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
-            label("Soon", "New weapons are on their way.", (0.5, 0.5), (0, 0), (800, 300), 56, DIM,
+            label("Title", "shop.title", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
+            label("Soon", "shop.soon", (0.5, 0.5), (0, 0), (800, 300), 56, DIM,
                   font=FONT_LIGHT),
         ]),
         closer("ShopCloseButton", (1, 1), (-120, -200)),
@@ -136,10 +136,13 @@ def settings():
     screen = canvas("SettingsCanvas", 20, ["Settings"], [
         obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
         obj("Panel", [rect((0.5, 0.5), (0, 0), (940, 900)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
-            label("Title", "Settings", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
-            toggle("SoundToggle", "Sound off", "soundOff", (0, 90), "sound_off"),
-            toggle("VibrationToggle", "Vibration off", "vibrationOff", (0, -110), "vibration_off"),
-            label("Version", "Moodcut 0.1.0", (0.5, 0), (0, 80), (800, 80), 40, DIM, font=FONT_LIGHT),
+            label("Title", "settings.title", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
+            toggle("SoundToggle", "settings.sound_off", "soundOff", (0, 90), "sound_off"),
+            toggle("VibrationToggle", "settings.vibration_off", "vibrationOff", (0, -110), "vibration_off"),
+            label("VersionCaption", "settings.version", (0.5, 0), (-210, 80), (400, 80), 40, DIM, align="MiddleRight",
+                  font=FONT_LIGHT),
+            obj("Version", [rect((0.5, 0), (210, 80), (400, 80)), text("", 40, DIM, "MiddleLeft", FONT_LIGHT),
+                            comp("AppVersionUpdater")]),
         ]),
         closer("SettingsCloseButton", (0.5, 0.5), (400, 380)),
     ])
