@@ -9,7 +9,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Pressable.h"
 #include "run/Emoji.h"
 #include "run/UI.h"
 #include "run/Weapon.h"
@@ -101,16 +101,13 @@ AutoPlayer::Verdict AutoPlayer::SwingMeets(const Emoji& target, Vec2 pivot, bool
 }
 
 bool AutoPlayer::Tap(platform::SceneObject* object) {
-  if (!object || !object->activeInHierarchy()) return false;
-  const platform::RectTransform* rect = object->GetComponent<platform::RectTransform>();
-  if (!rect) return false;
-  const SDL_FRect r = rect->CanvasRect();
-  const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-  auto& events = platform::World::Current().Service<platform::EventSystem>();
+  if (!object) return false;
+  platform::World& world = platform::World::Current();
   // Only what a player could press: the control must be the one showing at that point.
-  platform::SceneObject* hit = events.Raycast(centre);
-  while (hit && hit != object) hit = hit->parent();
-  if (!hit) return false;
+  const platform::PressCheck check = platform::CheckPressable(world, *object);
+  if (!check.pressable()) return false;
+  const Vec2 centre = check.centre;
+  auto& events = world.Service<platform::EventSystem>();
   // A finger of its own, so that it never mixes with the mouse or a script.
   constexpr int kFinger = 9;
   events.PointerDown(kFinger, centre);

@@ -27,6 +27,7 @@
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Pressable.h"
 #include "platform/ui/RectTransform.h"
 #include "scenarios/ScenarioTrace.h"
 
@@ -123,12 +124,14 @@ class GameSceneHarness {
     events.PointerDown(0, at);
     events.PointerUp(0, at);
   }
-  // A tap on the centre of the active object of that name, as an input script's click.
+  // A tap on the centre of the active object of that name, as an input script's click: it must
+  // be something a player could press now.
   void Click(const std::string& name) {
     platform::SceneObject* object = _world.Find(name);
     ASSERT_NE(object, nullptr) << "no active object " << name;
-    const SDL_FRect r = object->GetComponent<platform::RectTransform>()->CanvasRect();
-    Tap({r.x + r.w / 2, r.y + r.h / 2});
+    const platform::PressCheck check = platform::CheckPressable(_world, *object);
+    ASSERT_TRUE(check.pressable()) << name << ": " << check.problem;
+    Tap(check.centre);
   }
 
   // The object at a path of names from a root ("UI/MenuCanvas/Totals"), active or not.

@@ -3,7 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/device/BackKey.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Pressable.h"
 
 namespace platform {
 
@@ -27,13 +27,11 @@ InputTarget GameInput::Target() {
   t.backKey = e.backKey;
   t.focus = e.focus;
   t.quit = e.quit;
-  t.centreOfActiveObject = [this](const std::string& name) -> std::optional<Vec2> {
-    SceneObject* object = _world.Find(name);
-    if (!object) return std::nullopt;
-    const RectTransform* rect = object->GetComponent<RectTransform>();
-    if (!rect) return std::nullopt;
-    const SDL_FRect r = rect->CanvasRect();
-    return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  t.clickPoint = [this](const std::string& name) -> InputTarget::ClickPoint {
+    const SceneObject* object = _world.Find(name);
+    if (!object) return {{}, "no active object of that name"};
+    const PressCheck check = CheckPressable(_world, *object);
+    return {check.centre, check.problem};
   };
   return t;
 }

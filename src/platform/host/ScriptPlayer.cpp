@@ -24,12 +24,11 @@ void ScriptPlayer::Run(const InputCommand& c) {
   using K = InputCommand::Kind;
   switch (c.kind) {
     case K::Click: {
-      const std::optional<Vec2> centre = _target.centreOfActiveObject(c.objectName);
-      if (!centre)
-        throw ScriptError(_source + ":" + std::to_string(c.line) + ": click " + c.objectName +
-                          ": no active object of that name");
-      _target.pointerDown(kFinger, *centre);
-      _target.pointerUp(kFinger, *centre);
+      const InputTarget::ClickPoint at = _target.clickPoint(c.objectName);
+      if (!at.problem.empty())
+        throw ScriptError(_source + ":" + std::to_string(c.line) + ": click " + c.objectName + ": " + at.problem);
+      _target.pointerDown(kFinger, at.centre);
+      _target.pointerUp(kFinger, at.centre);
       break;
     }
     case K::Tap:

@@ -13,8 +13,13 @@ struct InputTarget {
   std::function<void(int finger, Vec2 canvas)> pointerDown;
   std::function<void(int finger, Vec2 canvas)> pointerMove;
   std::function<void(int finger, Vec2 canvas)> pointerUp;
-  // The canvas-pixel centre of the active object of that name, if there is one.
-  std::function<std::optional<Vec2>(const std::string& name)> centreOfActiveObject;
+  // Where a click on the object of that name presses (canvas pixels), or why a player could
+  // not press it now.
+  struct ClickPoint {
+    Vec2 centre{};
+    std::string problem;  // empty when the click can be made
+  };
+  std::function<ClickPoint(const std::string& name)> clickPoint;
   std::function<void()> backKey;
   std::function<void(bool focused)> focus;
   std::function<void()> quit;
@@ -30,7 +35,7 @@ class ScriptPlayer {
   ScriptPlayer(std::vector<InputCommand> commands, std::string sourceName, InputTarget target);
 
   // Runs what is due at `now` (unscaled seconds). Throws ScriptError for a click on an object
-  // that is not active.
+  // that a player could not press at that moment.
   void Advance(double now);
   bool Finished() const { return _next >= _commands.size() && !_drag; }
 

@@ -68,9 +68,9 @@ TEST(ScriptPlayer, RunsCommandsWhenDueAndDragsOverFrames) {
   target.pointerDown = note("down");
   target.pointerMove = note("move");
   target.pointerUp = note("up");
-  target.centreOfActiveObject = [](const std::string& name) -> std::optional<Vec2> {
-    if (name == "Here") return Vec2{5, 5};
-    return std::nullopt;
+  target.clickPoint = [](const std::string& name) -> InputTarget::ClickPoint {
+    if (name == "Here") return {Vec2{5, 5}, ""};
+    return {{}, "no active object of that name"};
   };
   ScriptPlayer player(ParseInputScript("at 0.1 click Here\nat 0.2 drag 0 0 100 0 0.2\nat 1 click Gone\n", "s"), "s",
                       target);

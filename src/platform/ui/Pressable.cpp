@@ -1,0 +1,51 @@
+#include "platform/ui/Pressable.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRaycast.h"
+
+namespace platform {
+
+namespace {
+// A canvas on the object or above it that is switched off hides it.
+bool OnShownCanvas(const SceneObject& object) {
+  bool underCanvas = false;
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (const Canvas* canvas = o->GetComponent<Canvas>()) {
+      if (!canvas->enabled()) return false;
+      underCanvas = true;
+    }
+  return underCanvas;
+}
+}  // namespace
+
+PressCheck CheckPressable(const World& world, const SceneObject& object) {
+  PressCheck check;
+  const RectTransform* rect = object.GetComponent<RectTransform>();
+  if (!rect) {
+    check.problem = "not a UI object";
+    return check;
+  }
+  const SDL_FRect r = rect->CanvasRect();
+  check.centre = Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  if (!object.activeInHierarchy()) {
+    check.problem = "not active";
+  } else if (!OnShownCanvas(object)) {
+    check.problem = "its screen is hidden";
+  } else if (!CanvasGroup::EffectiveBlocksRaycasts(object)) {
+    check.problem = "its group lets pointer hits through";
+  } else {
+    const SceneObject* hit = Raycast(world, check.centre);
+    const SceneObject* inside = hit;
+    while (inside && inside != &object) inside = inside->parent();
+    if (!hit)
+      check.problem = "nothing at its centre takes pointer hits";
+    else if (!inside)
+      check.problem = "covered by " + hit->name + " at its centre";
+  }
+  return check;
+}
+
+}  // namespace platform

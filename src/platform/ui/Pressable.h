@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class SceneObject;
+class World;
+
+// Whether a player could press a UI object now: it is active, its canvases are shown, no canvas
+// group above it lets pointer hits through, and the topmost thing that takes the hit at its
+// centre is the object or one of its children.
+struct PressCheck {
+  Vec2 centre{};
+  std::string problem;  // empty when the object can be pressed
+  bool pressable() const { return problem.empty(); }
+};
+
+PressCheck CheckPressable(const World& world, const SceneObject& object);
+
+}  // namespace platform
