@@ -77,16 +77,21 @@ void Colorizer::SetDefaults() {
   Colorize(_color1, _color2);
 }
 
-// Kills count only during a run. A blend in progress is not stopped: it keeps painting.
+// Kills count only during a run.
 void Colorizer::OnGameStart() {
   Emoji::onKill.Join(this, &Colorizer::OnKill);
   Emoji::onMiss.Join(this, &Colorizer::OnGameOver);
   SetDefaults();
 }
 
+// The screens after a run are drawn in the default pair: a blend still running would paint over
+// them, so it ends here, and the next one starts from the default pair the player sees.
 void Colorizer::OnGameOver() {
   Emoji::onKill.Leave(this, &Colorizer::OnKill);
   Emoji::onMiss.Leave(this, &Colorizer::OnGameOver);
+  StopAllTasks();
+  _lerpedColor1 = _color1;
+  _lerpedColor2 = _color2;
   SetDefaults();
 }
 

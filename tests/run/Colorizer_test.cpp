@@ -91,17 +91,20 @@ TEST_F(ColorizerTest, TheFifthCountedKillOfARunBlendsToTheSwappedTheme) {
   ExpectNear(camera->backgroundColor, FOREGROUND);
 }
 
-TEST_F(ColorizerTest, ARunEndPaintsDefaultsAtOnceWhileTheBlendPaintsOnAndStopsCounting) {
+// The screens after a run must be readable: a blend cut short by the end of the run paints no more.
+TEST_F(ColorizerTest, ARunEndInTheMiddleOfABlendPaintsDefaultsForGoodAndStopsCounting) {
   UI::onGameStart.Raise();
   Kill(5);
   run_feedback_test::StepFor(world, 0.05);
+  ASSERT_GT(camera->backgroundColor.r, BACKGROUND.r + 0.01f) << "the blend had begun";
   Emoji::onMiss.Raise();
   EXPECT_EQ(text->color, FOREGROUND);
   EXPECT_EQ(camera->backgroundColor, BACKGROUND);
   EXPECT_TRUE(ColorizerTestAccess::State(*colorizer));
 
   run_feedback_test::StepFor(world, 0.5);
-  ExpectNear(text->color, BACKGROUND);
+  EXPECT_EQ(text->color, FOREGROUND);
+  EXPECT_EQ(camera->backgroundColor, BACKGROUND);
   EXPECT_TRUE(ColorizerTestAccess::State(*colorizer));
 
   const int left = ColorizerTestAccess::KillsLeft(*colorizer);
@@ -111,6 +114,11 @@ TEST_F(ColorizerTest, ARunEndPaintsDefaultsAtOnceWhileTheBlendPaintsOnAndStopsCo
   UI::onGameStart.Raise();
   EXPECT_EQ(text->color, FOREGROUND);
   EXPECT_EQ(ColorizerTestAccess::KillsLeft(*colorizer), left);
+
+  // The next switch blends from the default pair on screen, without a jump.
+  Kill(left);
+  run_feedback_test::StepFor(world, 1.0 / 60.0);
+  EXPECT_LT(camera->backgroundColor.r, BACKGROUND.r + 0.1f);
 }
 
 TEST_F(ColorizerTest, ANewWeaponKeepsItsColoursUntilTheNextPaint) {

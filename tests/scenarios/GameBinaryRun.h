@@ -18,6 +18,8 @@ struct BinaryRunOptions {
   unsigned long long seed = 1;
   bool autoplay = false;
   std::string script;  // input script text; empty: none
+  int status = 0;      // the exit status the run must end with
+  long long screenshotFrame = -1;  // a PNG of that frame beside the trace (BinaryRun::screenshot)
 
   BinaryRunOptions& Frames(long long n) {
     frames = n;
@@ -35,11 +37,20 @@ struct BinaryRunOptions {
     script = std::move(text);
     return *this;
   }
+  BinaryRunOptions& ExitStatus(int expected) {
+    status = expected;
+    return *this;
+  }
+  BinaryRunOptions& Screenshot(long long frame) {
+    screenshotFrame = frame;
+    return *this;
+  }
 };
 
 struct BinaryRun {
   test_support::ProcessResult process;
   ScenarioTrace trace;
+  std::filesystem::path screenshot;
 };
 
 // Runs the game scene once against `dataDir`; the trace and script files go beside it.
@@ -64,8 +75,12 @@ inline BinaryRun RunGameScene(const std::filesystem::path& dataDir, const Binary
     args.insert(args.end(), {"--input", scriptFile.string()});
   }
   BinaryRun run;
+  if (o.screenshotFrame >= 0) {
+    run.screenshot = files / (dataDir.filename().string() + ".png");
+    args.insert(args.end(), {"--screenshot", std::to_string(o.screenshotFrame) + ":" + run.screenshot.string()});
+  }
   run.process = test_support::RunGame(args);
-  EXPECT_EQ(run.process.status, 0) << run.process.err;
+  EXPECT_EQ(run.process.status, o.status) << run.process.err;
   run.trace = ScenarioTrace::FromFile(traceFile);
   return run;
 }

@@ -106,13 +106,15 @@ def auto_player():
 
 def run_effects():
     """Shown only during a run (an object without a canvas follows the state by being active), so
-    the time scale and the danger area start fresh every run."""
+    the time scale starts fresh every run. The danger area hides itself after the first kills of
+    a run; it follows the run state on its own so that every run starts with it shown."""
     danger = obj("DangerArea", [
         comp("ParticleSystem", sprite="sprites/ui/danger_glow.png", loop=False, playOnAwake=True, burstCount=1,
              emissionRate=0, startLifetime=100000.0, startSpeedMin=0, startSpeedMax=0, startSizeMin=9.0,
              startSizeMax=9.0, fadeOut=False, startColor=DANGER, materialColor=DANGER, sortingOrder=ORDER_DANGER),
         comp("AreaAlphaChanger", _scoreMax=5, _score=0, _particlesRenderer="RunEffects/DangerArea",
              _particlesColor=DANGER, _alpha=1.0),
+        comp("CanvasStates", canvasState=["Game"]),
     ], position=(0, -7.4))
     return obj("RunEffects", [comp("CanvasStates", canvasState=["Game"]), comp("TimeScaler")], [danger])
 

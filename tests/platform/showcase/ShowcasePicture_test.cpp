@@ -56,8 +56,8 @@ TEST_F(ShowcasePicture, TheTotalsAreDrawnInsideThePanel) {
 
 TEST_F(ShowcasePicture, AFaceFallsBetweenTwoFrames) {
   const int top = kPanel.y + kPanel.h + 20, bottom = 1040;  // between the panel and the scroll view
-  const int earlyTop = early->FirstRowUnlikeBackground(kFaceLeftColumn, top, bottom);
-  const int lateTop = late->FirstRowUnlikeBackground(kFaceLeftColumn, top, bottom);
+  const int earlyTop = FirstRowUnlikeBackground(*early, kFaceLeftColumn, top, bottom);
+  const int lateTop = FirstRowUnlikeBackground(*late, kFaceLeftColumn, top, bottom);
   ASSERT_GE(earlyTop, 0) << "no face in the early frame";
   ASSERT_GE(lateTop, 0) << "no face in the late frame";
   // Half a second of gravity at 120 pixels a unit: about 200 pixels.
