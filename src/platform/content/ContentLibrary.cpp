@@ -11,6 +11,7 @@
 #include "platform/content/SceneBuilder.h"
 #include "platform/content/WavFile.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ShortText.h"
 #include "platform/core/World.h"
 
 namespace platform {
@@ -24,9 +25,11 @@ std::vector<std::string> JsonFilesUnder(const std::filesystem::path& root, const
   std::vector<std::string> names;
   std::error_code error;
   if (!std::filesystem::is_directory(root / folder, error)) return names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      names.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+  // Error codes throughout: an unreadable folder lists as far as it can be read.
+  std::filesystem::recursive_directory_iterator it(root / folder, error), end;
+  for (; !error && it != end; it.increment(error))
+    if (it->is_regular_file(error) && it->path().extension() == ".json")
+      names.push_back(it->path().lexically_relative(root).generic_string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -82,8 +85,8 @@ std::filesystem::path ContentLibrary::RequireFile(const std::string& name, const
   std::string reason;
   if (!problem.empty())
     reason = kind + " " + problem;
-  else if (!std::filesystem::is_regular_file(_root / name))
-    reason = "no " + kind + " file \"" + name + "\"";
+  else if (!IsContentFile(_root / name))
+    reason = "no " + kind + " file \"" + ShortText(name) + "\"";
   if (!reason.empty()) throw BadReference(Display("") + ": " + reason, reason);
   return _root / name;
 }
@@ -105,7 +108,7 @@ const std::vector<std::string>& ContentLibrary::Scenes() {
   std::vector<std::string> scenes;
   for (const nlohmann::json& entry : list) {
     const std::string at = "scene " + std::to_string(scenes.size());
-    if (!entry.is_string()) throw ContentError(where.Describe(at + ": expected a file name, got " + entry.dump()));
+    if (!entry.is_string()) throw ContentError(where.Describe(at + ": expected a file name, got " + ShownJson(entry)));
     try {
       RequireFile(entry.get<std::string>(), "scene");
     } catch (const BadReference& e) {
@@ -175,13 +178,14 @@ const nlohmann::json& ContentLibrary::TemplateDocument(const std::string& name) 
   if (!problem.empty())
     reason = "template " + problem;
   else if (!HasTemplate(name))
-    reason = "no template \"" + name + "\" (no file " + TemplateFile(name) + ")";
+    reason = "no template \"" + ShortText(name) + "\" (no file " + ShortText(TemplateFile(name)) + ")";
   if (!reason.empty()) throw BadReference(Display("") + ": " + reason, reason);
   return Document(TemplateFile(name));
 }
 
 bool ContentLibrary::HasTemplate(const std::string& name) const {
-  return ProblemWithContentName(name).empty() && std::filesystem::is_regular_file(_root / TemplateFile(name));
+  return ProblemWithContentName(name).empty() && ProblemWithContentName(TemplateFile(name)).empty() &&
+         IsContentFile(_root / TemplateFile(name));
 }
 
 const SceneObject* ContentLibrary::Template(const std::string& name) {
@@ -215,8 +219,9 @@ DataAsset* ContentLibrary::FindData(const std::string& name) {
     _data.emplace(name, std::move(asset));  // cached first: its fields may lead back to it
     _dataAdded.push_back(name);
     where.dataAsset = type;
-    if (document.contains("fields"))
-      ReadFields(*table, dynamic_cast<void*>(raw), document["fields"], *this, nullptr, where);
+    static const nlohmann::json kNoFields = nlohmann::json::object();
+    ReadFields(*table, dynamic_cast<void*>(raw), document.contains("fields") ? document["fields"] : kNoFields, *this,
+               nullptr, where);
     return raw;
   });
 }
@@ -245,7 +250,7 @@ const AudioClip* ContentLibrary::FindSound(const std::string& name) {
   if (auto it = _sounds.find(name); it != _sounds.end()) return it->second.get();
   const std::filesystem::path path = RequireFile(name, "sound");
   if (Lowercase(path.extension().string()) != ".wav") {
-    const std::string reason = "sound \"" + name + "\" is not a .wav file";
+    const std::string reason = "sound \"" + ShortText(name) + "\" is not a .wav file";
     throw BadReference(Display("") + ": " + reason, reason);
   }
   std::string problem;

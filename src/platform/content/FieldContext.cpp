@@ -29,8 +29,8 @@ SceneObject* FieldContext::ResolveObject(const nlohmann::json& reference) {
   }
   if (!reference.is_string())
     Fail("expected an object path or {\"template\": name}, got " + std::string(reference.type_name()) + " " +
-         reference.dump());
-  if (!_scope) Fail("only templates can be referred to here ({\"template\": name}), not " + reference.dump());
+         ShownJson(reference));
+  if (!_scope) Fail("only templates can be referred to here ({\"template\": name}), not " + ShownJson(reference));
   std::string problem;
   SceneObject* object = ResolveObjectPath(*_scope, reference.get<std::string>(), problem);
   if (!object) Fail(problem);
@@ -66,7 +66,7 @@ void ReadFields(const TypeTable& table, void* object, const nlohmann::json& fiel
                 const ObjectScope* scope, const Where& where) {
   if (!fields.is_object())
     throw ContentError(where.Describe("expected \"fields\" to be an object of field names and values, got " +
-                                      fields.dump()));
+                                      ShownJson(fields)));
   for (const auto& [name, value] : fields.items()) {
     Where at = where;
     at.field = name;
@@ -75,13 +75,20 @@ void ReadFields(const TypeTable& table, void* object, const nlohmann::json& fiel
     if (!field) context.Fail("unknown field (" + table.name + " has no field of that name)");
     context.ReadField(*field, object, value);
   }
+  for (const FieldInfo& field : table.fields) {
+    if (!field.check) continue;
+    Where at = where;
+    at.field = field.name;
+    FieldContext context(library, scope, at);
+    field.check(object, context);
+  }
 }
 
 void RequireKnownKeys(const nlohmann::json& description, const std::vector<std::string_view>& known,
                       const Where& where, std::string_view what) {
   if (!description.is_object())
     throw ContentError(where.Describe("expected " + std::string(what) + ", got " +
-                                      std::string(description.type_name()) + " " + description.dump()));
+                                      std::string(description.type_name()) + " " + ShownJson(description)));
   for (const auto& [key, value] : description.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       throw ContentError(where.Describe("unknown key \"" + key + "\" in " + std::string(what)));

@@ -54,7 +54,7 @@ class FieldContext final : public LoadContext {
 };
 
 // Sets the fields `fields` names ({"_speed": 3, ...}) on a component or data asset of the type
-// `table` describes.
+// `table` describes, then checks every field that has a rule of its own (set now or not).
 void ReadFields(const TypeTable& table, void* object, const nlohmann::json& fields, ContentLibrary& library,
                 const ObjectScope* scope, const Where& where);
 

@@ -6,6 +6,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentPath.h"
 #include "platform/content/FieldContext.h"
+#include "platform/content/JsonFile.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/World.h"
 
@@ -73,7 +74,7 @@ SceneObject* SceneBuilder::BuildObject(const nlohmann::json& description, SceneO
                                        const std::string& parentPath, ObjectScope& scope,
                                        const std::string& defaultName, bool topOfScene) {
   Where where{file, parentPath};
-  if (!description.is_object()) Fail(where, "expected an object description {\"name\", ...}, got " + description.dump());
+  if (!description.is_object()) Fail(where, "expected an object description {\"name\", ...}, got " + ShownJson(description));
   if (description.contains("template"))
     return BuildInstance(description, parent, file, parentPath, scope, defaultName, topOfScene);
   std::string name = defaultName;
@@ -145,7 +146,7 @@ void SceneBuilder::ApplyCommonKeys(const nlohmann::json& description, SceneObjec
 
 void SceneBuilder::BuildComponents(const nlohmann::json& list, SceneObject& object, const Where& where,
                                    const ObjectScope& scope) {
-  if (!list.is_array()) Fail(where.WithKey("components"), "expected a list of components, got " + list.dump());
+  if (!list.is_array()) Fail(where.WithKey("components"), "expected a list of components, got " + ShownJson(list));
   for (const nlohmann::json& description : list) {
     RequireKnownKeys(description, {"type", "enabled", "fields"}, where, "a component {\"type\", \"enabled\", \"fields\"}");
     if (!description.contains("type")) Fail(where, "a component needs a \"type\"");
@@ -161,8 +162,13 @@ void SceneBuilder::BuildComponents(const nlohmann::json& list, SceneObject& obje
       FieldContext(_library, nullptr, at.WithKey("enabled")).Read(description["enabled"], enabled);
     component->SetEnabled(enabled);  // not yet created: only the flag changes
     Component* added = object.AddComponent(std::move(component));
-    if (!description.contains("fields")) continue;
     const TypeTable* table = TypeTables::Find(type);
+    if (!description.contains("fields")) {
+      // Read with no fields all the same, so that the rules of its fields hold for the defaults.
+      static const nlohmann::json kNoFields = nlohmann::json::object();
+      if (table) _pending.push_back({added, table, &kNoFields, &scope, at});
+      continue;
+    }
     if (!table) Fail(at, "this component type has no fields content may set");
     _pending.push_back({added, table, &description["fields"], &scope, at});
   }
@@ -170,7 +176,7 @@ void SceneBuilder::BuildComponents(const nlohmann::json& list, SceneObject& obje
 
 void SceneBuilder::BuildChildren(const nlohmann::json& list, SceneObject& object, const Where& where,
                                  ObjectScope& scope) {
-  if (!list.is_array()) Fail(where.WithKey("children"), "expected a list of objects, got " + list.dump());
+  if (!list.is_array()) Fail(where.WithKey("children"), "expected a list of objects, got " + ShownJson(list));
   for (const nlohmann::json& description : list)
     BuildObject(description, &object, where.file, where.object, scope, "", false);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentPath.h"
 #include "platform/content/FieldContext.h"
 
 namespace platform {
@@ -73,7 +74,7 @@ SpriteSheet ReadSpriteSheet(ContentLibrary& library, const std::string& name) {
   sheet.whole.path = (library.Root() / name).string();
   ReadPictureSize(sheet.whole.path, library.Display(name), sheet.whole);
   const std::string sidecar = std::filesystem::path(name).replace_extension(".json").generic_string();
-  if (std::filesystem::is_regular_file(library.Root() / sidecar)) ReadSidecar(library, sidecar, sheet);
+  if (IsContentFile(library.Root() / sidecar)) ReadSidecar(library, sidecar, sheet);
   return sheet;
 }
 

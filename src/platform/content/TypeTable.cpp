@@ -42,7 +42,7 @@ void FieldCodec<Color>::Read(const nlohmann::json& v, Color& out, LoadContext& c
     const std::string s = v.get<std::string>();
     const bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                      s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!hex) c.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + v.dump());
+    if (!hex) c.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + ShownJson(v));
     out = {HexByte(s, 1), HexByte(s, 3), HexByte(s, 5), s.size() == 9 ? HexByte(s, 7) : 1.0f};
     return;
   }

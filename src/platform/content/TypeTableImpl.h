@@ -1,6 +1,8 @@
 #pragma once
 // The machinery behind TypeTable.h; include that header instead.
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/content/ActionList.h"
 #include "platform/content/Assets.h"
 #include "platform/content/DataAsset.h"
+#include "platform/content/JsonFile.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
@@ -38,6 +41,9 @@ struct FieldInfo {
   std::string name;
   std::function<void(void* object, const nlohmann::json& value, LoadContext& context)> read;
   std::function<void(void* object, const ReferenceRemapper& map)> remap;  // empty for plain values
+  // A rule the value must keep beyond its type, checked whenever the object's fields have been
+  // read, also when content left this field at its default; empty when there is none.
+  std::function<void(const void* object, LoadContext& context)> check;
 };
 
 struct MethodInfo {
@@ -79,22 +85,29 @@ concept Remappable = requires(F& f, const ReferenceRemapper& m) { FieldCodec<F>:
 namespace field_detail {
 inline const char* JsonKind(const nlohmann::json& v) { return v.type_name(); }
 inline void Expect(bool ok, const char* what, const nlohmann::json& v, LoadContext& c) {
-  if (!ok) c.Fail(std::string("expected ") + what + ", got " + JsonKind(v) + " " + v.dump());
+  if (!ok) c.Fail(std::string("expected ") + what + ", got " + JsonKind(v) + " " + ShownJson(v));
 }
+// Every float the game reads is finite: an infinity or a NaN would reach physics and drawing.
 inline float ReadNumber(const nlohmann::json& v, LoadContext& c) {
   Expect(v.is_number(), "a number", v, c);
-  return v.get<float>();
+  const double value = v.get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) c.Fail("number " + ShownJson(v) + " is out of range");
+  return static_cast<float>(value);
+}
+// A whole number that fits an int; anything else fails through the context.
+inline int ReadInt(const nlohmann::json& v, LoadContext& c) {
+  Expect(v.is_number_integer(), "an integer", v, c);
+  const bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= unsigned(INT_MAX)
+                                           : v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+  if (!fits) c.Fail("integer " + ShownJson(v) + " is out of range");
+  return v.get<int>();
 }
 }  // namespace field_detail
 
 template <>
 struct FieldCodec<int> {
   static void Read(const nlohmann::json& v, int& out, LoadContext& c) {
-    field_detail::Expect(v.is_number_integer(), "an integer", v, c);
-    const bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= unsigned(INT_MAX)
-                                             : v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
-    if (!fits) c.Fail("integer " + v.dump() + " is out of range");
-    out = v.get<int>();
+    out = field_detail::ReadInt(v, c);
   }
 };
 template <>
@@ -120,7 +133,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const nlohmann::json& v, E& out, LoadContext& c) {
     const EnumNames::Table* table = EnumNames::Find(typeid(E));
     if (v.is_number_integer()) {
-      const int n = v.get<int>();
+      const int n = field_detail::ReadInt(v, c);
       bool known = !table;
       if (table)
         for (const auto& [number, name] : *table) known = known || number == n;
@@ -130,7 +143,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     field_detail::Expect(v.is_string() && table, "an enumeration name or number", v, c);
     auto number = EnumNames::Parse(*table, v.get<std::string>());
-    if (!number) c.Fail("unknown enumeration name " + v.dump());
+    if (!number) c.Fail("unknown enumeration name " + ShownJson(v));
     out = static_cast<E>(*number);
   }
 };
@@ -182,7 +195,7 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<DataAsset, T>>> {
   static void Read(const nlohmann::json& v, T*& out, LoadContext& c) {
     field_detail::Expect(v.is_string(), "a data asset name", v, c);
     out = dynamic_cast<T*>(c.FindData(v.get<std::string>()));
-    if (!out) c.Fail("data asset " + v.dump() + " is not of the needed type");
+    if (!out) c.Fail("data asset " + ShownJson(v) + " is not of the needed type");
   }
 };
 template <>
@@ -269,15 +282,14 @@ class TypeBuilder {
     _table.fields.push_back(std::move(info));
     return *this;
   }
-  // A field whose value must also pass a check of its own once read; `check` fails through the
-  // context, so the message names the place like any other content fault.
+  // A field whose value must also pass a check of its own (FieldChecks.h has the common ones);
+  // `check` fails through the context, so the message names the place like any other content
+  // fault. It runs once the object's fields are read, on the default too when content sets none.
   template <class F>
   TypeBuilder& Field(std::string name, F T::*member, void (*check)(const F& value, LoadContext& context)) {
     Field(std::move(name), member);
-    FieldInfo& info = _table.fields.back();
-    info.read = [read = std::move(info.read), member, check](void* o, const nlohmann::json& v, LoadContext& c) {
-      read(o, v, c);
-      check(static_cast<T*>(o)->*member, c);
+    _table.fields.back().check = [member, check](const void* o, LoadContext& c) {
+      check(static_cast<const T*>(o)->*member, c);
     };
     return *this;
   }
@@ -310,12 +322,11 @@ class TypeBuilder {
     MethodInfo info;
     info.name = std::move(name);
     info.takesArgument = true;
+    // The argument is read as a field of the method's type would be, so it is checked as
+    // strictly (a whole number in range for an int, a finite number for a float).
     info.check = [](const nlohmann::json& a, LoadContext& c) {
-      try {
-        (void)method_detail::Convert<A>(a);
-      } catch (const std::exception&) {
-        c.Fail("argument " + a.dump() + " does not fit this method");
-      }
+      std::remove_cvref_t<A> value{};
+      FieldCodec<std::remove_cvref_t<A>>::Read(a, value, c);
     };
     info.invoke = [method](void* o, const nlohmann::json& a) { (static_cast<T*>(o)->*method)(method_detail::Convert<A>(a)); };
     _table.methods.push_back(std::move(info));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/ShortText.h"
+
 namespace platform {
 
 std::string Where::Describe(std::string_view message) const {
@@ -9,7 +11,7 @@ std::string Where::Describe(std::string_view message) const {
   std::string parts;
   auto add = [&parts](const char* label, const std::string& value) {
     if (value.empty()) return;
-    parts += (parts.empty() ? "" : ", ") + std::string(label) + " \"" + value + "\"";
+    parts += (parts.empty() ? "" : ", ") + std::string(label) + " \"" + ShortText(value) + "\"";
   };
   add("object", object);
   add("data asset", dataAsset);
@@ -19,10 +21,8 @@ std::string Where::Describe(std::string_view message) const {
   if (!parts.empty()) line += ": " + parts;
   line += ": ";
   line += message;
-  // The host prints this as the one line of a failed start.
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  std::replace(line.begin(), line.end(), '\r', ' ');
-  return line;
+  // The host prints this as the one line of a failed start, after its own "moodcut: ".
+  return ShortText(line, kMessageLength - 10);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/ShortText.h"
 #include "platform/core/Trace.h"
 
 namespace platform {
@@ -14,8 +15,9 @@ bool g_toStderr = true;
 void SetLogToStderr(bool enabled) { g_toStderr = enabled; }
 
 void LogLine(std::string_view line) {
-  if (g_toStderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  Trace::Write("log", line, nlohmann::json::array());
+  const std::string shown = ShortText(line, kLogLineLength);
+  if (g_toStderr) std::fprintf(stderr, "%s\n", shown.c_str());
+  Trace::Write("log", shown, nlohmann::json::array());
 }
 
 }  // namespace platform

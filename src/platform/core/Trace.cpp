@@ -40,11 +40,13 @@ void Trace::Close() {
 
 void Trace::Write(std::string_view kind, std::string_view name, const nlohmann::json& args) {
   if (!_sink) return;
-  // Fixed key order and a fixed time format keep traces byte-identical between runs.
+  // Fixed key order and a fixed time format keep traces byte-identical between runs. Texts that
+  // are not UTF-8 (a stored name, say) are written with replacement characters, not refused.
+  constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
   const std::string line =
       fmt::format(R"({{"frame":{},"time":{:.3f},"kind":"{}","name":{},"args":{}}})", Time::frameCount,
-                  Time::unscaledTime, kind, nlohmann::json(std::string(name)).dump(),
-                  args.is_null() ? std::string("[]") : args.dump());
+                  Time::unscaledTime, kind, nlohmann::json(std::string(name)).dump(-1, ' ', false, kReplace),
+                  args.is_null() ? std::string("[]") : args.dump(-1, ' ', false, kReplace));
   (*_sink)(line);
 }
 

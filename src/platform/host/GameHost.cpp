@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/ShortText.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
@@ -60,7 +61,7 @@ struct MediaLibraries {
 };
 
 int Fail(const std::string& line) {
-  std::fprintf(stderr, "moodcut: %s\n", line.c_str());
+  std::fprintf(stderr, "%s\n", ShortText("moodcut: " + line, kMessageLength).c_str());
   return 2;
 }
 

@@ -3,13 +3,15 @@
 #include <array>
 #include <cmath>
 
+#include "platform/content/FieldChecks.h"
+
 namespace platform {
 
 MOODCUT_COMPONENT(BoxCollider2D);
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
   DescribeCommon(t);
-  t.Field("size", &BoxCollider2D::size).Field("angle", &BoxCollider2D::angle);
+  t.Field("size", &BoxCollider2D::size, &checks::PositiveSize).Field("angle", &BoxCollider2D::angle);
 }
 
 ColliderShape BoxCollider2D::LocalShape() const {

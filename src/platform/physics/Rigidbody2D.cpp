@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/FieldChecks.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,9 +14,9 @@ MOODCUT_COMPONENT(Rigidbody2D);
 void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
   t.Field("isKinematic", &Rigidbody2D::_isKinematic)
       .Field("gravityScale", &Rigidbody2D::_gravityScale)
-      .Field("mass", &Rigidbody2D::_mass)
-      .Field("linearDrag", &Rigidbody2D::_linearDrag)
-      .Field("angularDrag", &Rigidbody2D::_angularDrag);
+      .Field("mass", &Rigidbody2D::_mass, &checks::NotNegative)
+      .Field("linearDrag", &Rigidbody2D::_linearDrag, &checks::NotNegative)
+      .Field("angularDrag", &Rigidbody2D::_angularDrag, &checks::NotNegative);
 }
 
 Rigidbody2D::~Rigidbody2D() { Release(); }
@@ -124,14 +125,15 @@ void Rigidbody2D::SetKinematic(bool kinematic) {
   ApplyMass();
 }
 
+// Box2D refuses negative damping; the game's own values are never below 0.
 void Rigidbody2D::SetLinearDrag(float drag) {
-  _linearDrag = drag;
-  if (_runtime.body) _runtime.body->SetLinearDamping(drag);
+  _linearDrag = std::max(drag, 0.0f);
+  if (_runtime.body) _runtime.body->SetLinearDamping(_linearDrag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
-  _angularDrag = drag;
-  if (_runtime.body) _runtime.body->SetAngularDamping(drag);
+  _angularDrag = std::max(drag, 0.0f);
+  if (_runtime.body) _runtime.body->SetAngularDamping(_angularDrag);
 }
 
 float Rigidbody2D::mass() const {
