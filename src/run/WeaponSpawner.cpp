@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/ShortText.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "shop/ShopElement.h"
@@ -47,7 +48,7 @@ void WeaponSpawner::LoadWeapon() {
     if (library && library->HasTemplate(stored))
       _toSpawn = const_cast<platform::SceneObject*>(library->Template(stored));
     else
-      platform::LogLine("No weapon named \"" + stored + "\"; equipping the first-start weapon");
+      platform::LogLine("No weapon named \"" + platform::ShortText(stored) + "\"; equipping the first-start weapon");
   }
   SwitchWeapon();
 }

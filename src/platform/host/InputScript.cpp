@@ -5,6 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+
+#include "platform/core/ShortText.h"
 
 namespace platform {
 
@@ -23,7 +26,7 @@ struct LineReader {
   const std::vector<std::string>& words;
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw ScriptError(source + ":" + std::to_string(line) + ": " + what);
+    throw ScriptError(ShortText(source, 120) + ":" + std::to_string(line) + ": " + what);
   }
   double Number(size_t i, const char* what) const {
     if (i >= words.size()) Fail(std::string("missing ") + what);
@@ -31,12 +34,12 @@ struct LineReader {
     double value = 0;
     auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
     if (ec != std::errc() || ptr != w.data() + w.size() || !std::isfinite(value))
-      Fail(std::string(what) + " must be a number, not \"" + w + "\"");
+      Fail(std::string(what) + " must be a number, not \"" + ShortText(w) + "\"");
     return value;
   }
   // `n` counts every word of the line: "at", the time, the verb and its values.
   void ExpectCount(size_t n) const {
-    if (words.size() != n) Fail("\"" + words[2] + "\" takes " + std::to_string(n - 3) + " value(s)");
+    if (words.size() != n) Fail("\"" + ShortText(words[2]) + "\" takes " + std::to_string(n - 3) + " value(s)");
   }
 };
 
@@ -78,9 +81,27 @@ InputCommand ParseLine(const std::vector<std::string>& words, const std::string&
     r.ExpectCount(3);
     c.kind = K::Quit;
   } else {
-    r.Fail("unknown command \"" + verb + "\"");
+    r.Fail("unknown command \"" + ShortText(verb) + "\"");
   }
   return c;
+}
+
+
+// Text is UTF-8 without control characters other than tabs and the line ends.
+bool IsTextLine(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) return false;
+      continue;
+    }
+    const size_t more = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+    if (more == 0 || i + more > line.size() - 1) return false;
+    for (size_t k = 1; k <= more; ++k)
+      if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
+    i += more;
+  }
+  return true;
 }
 
 }  // namespace
@@ -91,6 +112,10 @@ std::vector<InputCommand> ParseInputScript(const std::string& text, const std::s
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
+    const std::string where = ShortText(sourceName, 120) + ":" + std::to_string(number) + ": ";
+    if (line.size() > kMaxScriptLineLength)
+      throw ScriptError(where + "line is longer than " + std::to_string(kMaxScriptLineLength) + " characters");
+    if (!IsTextLine(line)) throw ScriptError(where + "line is not text (it holds control or non-UTF-8 bytes)");
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     const auto words = Words(line);
     if (words.empty()) continue;
@@ -103,11 +128,17 @@ std::vector<InputCommand> ParseInputScript(const std::string& text, const std::s
 }
 
 std::vector<InputCommand> LoadInputScript(const std::filesystem::path& file) {
+  const std::string shown = ShortText(file.string(), 120);
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScriptError(file.string() + ": cannot read the input script");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseInputScript(text.str(), file.string());
+  if (!in) throw ScriptError(shown + ": cannot read the input script");
+  // Read at most one byte past the cap, so an endless file (/dev/zero) is refused at once.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw ScriptError(shown + ": cannot read the input script");
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes)
+    throw ScriptError(shown + ": the input script is larger than " + std::to_string(kMaxScriptBytes / 1024) + " KiB");
+  return ParseInputScript(text, file.string());
 }
 
 }  // namespace platform

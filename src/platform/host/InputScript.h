@@ -27,6 +27,11 @@ struct InputCommand {
   double duration = 0;     // Drag
 };
 
+// A script is at most 1 MiB of text in lines of at most 1,000 characters; a line that is not
+// text (control characters, bytes that are not UTF-8) is a ScriptError naming it.
+constexpr size_t kMaxScriptBytes = 1024 * 1024;
+constexpr size_t kMaxScriptLineLength = 1000;
+
 std::vector<InputCommand> ParseInputScript(const std::string& text, const std::string& sourceName);
 std::vector<InputCommand> LoadInputScript(const std::filesystem::path& file);
 

@@ -92,6 +92,39 @@ const BadContent kCases[] = {
     {"object without a name", {Scene(R"({"tag": "Player"})")}, R"(content/scenes/case.json: an object needs a "name")"},
     {"kept child", {Scene(R"({"name": "A", "children": [{"name": "B", "keepAcrossLoads": true}]})")},
      R"(object "A/B", key "keepAcrossLoads": only top-level objects of a scene can be kept across loads)"},
+    // Limits on what the readers take, so that no file can crash the game.
+    {"nesting too deep", {ProbeScene(R"("_numbers": )" + std::string(200, '[') + std::string(200, ']'))},
+     "content/scenes/case.json: malformed JSON at line 2, column 193: nested deeper than 128 levels"},
+    {"number beyond a double", {ProbeScene(R"("_speed": -1e309)")},
+     "content/scenes/case.json: malformed JSON: number overflow parsing '-1e309'"},
+    {"number beyond a float", {ProbeScene(R"("_speed": 1e39)")}, kField + R"("_speed": number 1e+39 is out of range)"},
+    {"file name part over 255 bytes", {ProbeScene(R"("_icon": "sprites/)" + std::string(256, 'x') + R"(.png")")},
+     "has a part longer than 255 bytes"},
+    {"file name with a control character", {ProbeScene(R"("_icon": "sprites/dot\u0007.png")")},
+     "contains a control character"},
+    {"template name over 255 bytes", {ProbeScene(R"("_prefab": {"template": ")" + std::string(300, 't') + R"("})")},
+     "template file name \"" + std::string(57, 't') + "...\" has a part longer than 255 bytes"},
+    {"negative angular drag", {Scene(R"({"name": "A", "components": [{"type": "Rigidbody2D", "fields": {"angularDrag": -1}}]})")},
+     R"(component "Rigidbody2D", field "angularDrag": -1 is below 0; it must be 0 or more)"},
+    {"circle of no radius", {Scene(R"({"name": "A", "components": [{"type": "CircleCollider2D", "fields": {"radius": 0}}]})")},
+     R"(component "CircleCollider2D", field "radius": 0 must be above 0)"},
+    {"box of no width", {Scene(R"({"name": "A", "components": [{"type": "BoxCollider2D", "fields": {"size": [0, 1]}}]})")},
+     R"(field "size": [0, 1]: width and height must be above 0)"},
+    {"polygon of two points",
+     {Scene(R"({"name": "A", "components": [{"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0]]}}]})")},
+     R"(field "points": has 2 points; a polygon needs 3 to 8)"},
+    {"polygon of nine points",
+     {Scene(R"({"name": "A", "components": [{"type": "PolygonCollider2D", "fields": {"points":
+               [[1, 0], [0.77, 0.64], [0.17, 0.98], [-0.5, 0.87], [-0.94, 0.34], [-0.94, -0.34], [-0.5, -0.87],
+                [0.17, -0.98], [0.77, -0.64]]}}]})")},
+     R"(field "points": has 9 points; a polygon needs 3 to 8)"},
+    {"polygon with a dent",
+     {Scene(R"({"name": "A", "components": [{"type": "PolygonCollider2D", "fields": {"points":
+               [[0, 0], [2, 0], [1, 0.5], [2, 2], [0, 2]]}}]})")},
+     R"(field "points": the points must go round a convex outline, one way)"},
+    {"polygon of no area",
+     {Scene(R"({"name": "A", "components": [{"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 1], [2, 2]]}}]})")},
+     R"(field "points": the points enclose no area)"},
 };
 
 void PrintTo(const BadContent& bad, std::ostream* out) { *out << bad.label; }
@@ -111,6 +144,7 @@ TEST_P(ContentErrors, StopWithOneLineNamingThePlace) {
     const std::string message = e.what();
     EXPECT_NE(message.find(bad.expected), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_LE(message.size(), 290u) << "the host adds its own prefix to a line of at most 300";
   }
   world.EndFrame();
   EXPECT_EQ(world.ObjectCount(), 0u) << "a broken scene left objects behind";
@@ -124,6 +158,31 @@ std::string CaseName(const testing::TestParamInfo<BadContent>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContentErrors, testing::ValuesIn(kCases), CaseName);
+
+TEST(ContentErrors, EchoedValuesAreCutToAReadableLength) {
+  content_test::ScratchContent content;
+  content.Write("scenes/case.json", ProbeScene(R"("_count": ")" + std::string(1 << 20, 'x') + R"(")").second);
+  try {
+    ContentLibrary(content.root()).LoadSceneFile("scenes/case.json", *std::make_unique<World>());
+    FAIL() << "a string was taken for an integer";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(std::string(e.what()), kField + R"("_count": expected an integer, got string ")" + std::string(56, 'x') + "...");
+  }
+}
+
+// Rules on a field hold for its default too: a list the game draws from cannot be left out.
+TEST(ContentErrors, AFaceListMustHoldAFaceWhetherEmptyOrLeftOut) {
+  for (const std::string& fields : {std::string(R"(, "fields": {"sprites": []})"), std::string()}) {
+    content_test::ScratchContent content;
+    content.Write("data/faces.json", R"({"type": "SpritesData")" + fields + "}");
+    try {
+      ContentLibrary(content.root()).FindData("data/faces.json");
+      FAIL() << "an empty face list was taken";
+    } catch (const ContentError& e) {
+      EXPECT_STREQ(e.what(), R"(content/data/faces.json: data asset "SpritesData", field "sprites": needs at least one entry)");
+    }
+  }
+}
 
 TEST(ContentPreload, FindsABrokenFileNoSceneUses) {
   content_test::ScratchContent content;

@@ -59,6 +59,19 @@ TEST(GameBinary, ClicksReachTheUiAndAClickOnAnInactiveObjectNamesTheScriptLine) 
   EXPECT_NE(ReadFile(dir / "trace").find(R"("name":"sound","args":["beep"])"), std::string::npos);
 }
 
+TEST(GameBinary, AnEndlessOrHugeInputScriptIsRefusedWithOneLine) {
+  TempDir dir;
+  std::string big;
+  for (int i = 0; big.size() <= (1 << 20); ++i) big += "at " + std::to_string(i) + " tap 540 1500\n";
+  WriteFile(dir / "big.txt", big);
+  for (const std::string& script : {std::string("/dev/zero"), (dir / "big.txt").string()}) {
+    const auto r = RunGame({"--headless", "--content", kHostContent, "--data-dir", (dir / "data").string(), "--input",
+                            script, "--frames", "2"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "moodcut: " + script + ": the input script is larger than 1024 KiB\n");
+  }
+}
+
 TEST(GameBinary, StartsInTheSceneAskedForAndRejectsOneThatIsNotThere) {
   TempDir dir;
   const auto second = RunGame({"--headless", "--content", kHostContent, "--data-dir", dir.path().string(), "--scene",

@@ -48,6 +48,9 @@ TEST(InputScript, ABadLineIsNamedByItsNumber) {
       {"at 1 key home", "s.txt:2: the only key is \"back\""},
       {"at 1 focus maybe", "s.txt:2: focus is \"lost\" or \"gained\""},
       {"at 1 drag 1 2 3 4 -1", "s.txt:2: a duration cannot be negative"},
+      {"at 1 tap 1 2\x01", "s.txt:2: line is not text"},
+      {"at 1 click \xff\xfe", "s.txt:2: line is not text"},
+      {"at 1 click \xc3", "s.txt:2: line is not text"},  // a sequence cut short
   };
   for (const auto& [line, message] : cases) {
     try {
@@ -56,6 +59,18 @@ TEST(InputScript, ABadLineIsNamedByItsNumber) {
     } catch (const ScriptError& e) {
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST(InputScript, ALineOverTheCapIsRefusedAndOneAtItIsRead) {
+  const std::string longName(kMaxScriptLineLength - std::string("at 1 click ").size(), 'x');
+  EXPECT_EQ(ParseInputScript("at 1 click " + longName + "\n", "s.txt").front().objectName, longName);
+  EXPECT_EQ(ParseInputScript("at 1 click \xd0\x98\n", "s.txt").front().objectName, "\xd0\x98") << "UTF-8 is text";
+  try {
+    ParseInputScript("at 1 click " + longName + "x\n", "s.txt");
+    ADD_FAILURE() << "accepted a line over the cap";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "s.txt:1: line is longer than 1000 characters");
   }
 }
 
