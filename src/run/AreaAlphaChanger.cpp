@@ -17,20 +17,13 @@ void AreaAlphaChanger::Describe(platform::TypeBuilder<AreaAlphaChanger>& t) {
 
 // The run start is heard even while the area is hidden.
 void AreaAlphaChanger::Awake() {
-  UI::onGameStart.Join(this, &AreaAlphaChanger::Reset);
+  JoinForLife(UI::onGameStart, &AreaAlphaChanger::Reset);
   if (!_particlesRenderer) _particlesRenderer = gameObject().GetComponent<platform::ParticleSystem>();
   // With no fading steps authored the first kill hides the area and the step is never used.
   _alphaStep = _scoreMax > 0 ? _alpha / static_cast<float>(_scoreMax) : _alpha;
 }
 
-void AreaAlphaChanger::OnEnable() { Emoji::onKill.Join(this, &AreaAlphaChanger::HideArea); }
-
-void AreaAlphaChanger::OnDisable() { Emoji::onKill.Leave(this, &AreaAlphaChanger::HideArea); }
-
-void AreaAlphaChanger::OnDestroy() {
-  Emoji::onKill.Leave(this, &AreaAlphaChanger::HideArea);
-  UI::onGameStart.Leave(this, &AreaAlphaChanger::Reset);
-}
+void AreaAlphaChanger::OnEnable() { JoinWhileEnabled(Emoji::onKill, &AreaAlphaChanger::HideArea); }
 
 // Any kind of kill takes a step; the kill after the last step hides the area.
 void AreaAlphaChanger::HideArea(Emotion) {

@@ -16,8 +16,6 @@ class AreaAlphaChanger : public platform::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   friend struct AreaAlphaChangerTestAccess;

@@ -52,13 +52,8 @@ void Colorizer::Awake() {
 
 // Leaving on disable keeps a second enabling from hearing every run start twice.
 void Colorizer::OnEnable() {
-  UI::onGameStart.Join(this, &Colorizer::OnGameStart);
-  WeaponSpawner::onWeaponSwitch.Join(this, &Colorizer::SetWeapon);
-}
-
-void Colorizer::OnDisable() {
-  UI::onGameStart.Leave(this, &Colorizer::OnGameStart);
-  WeaponSpawner::onWeaponSwitch.Leave(this, &Colorizer::SetWeapon);
+  JoinWhileEnabled(UI::onGameStart, &Colorizer::OnGameStart);
+  JoinWhileEnabled(WeaponSpawner::onWeaponSwitch, &Colorizer::SetWeapon);
 }
 
 void Colorizer::Colorize(platform::Color color1, platform::Color color2) {
@@ -79,16 +74,15 @@ void Colorizer::SetDefaults() {
 
 // Kills count only during a run.
 void Colorizer::OnGameStart() {
-  Emoji::onKill.Join(this, &Colorizer::OnKill);
-  Emoji::onMiss.Join(this, &Colorizer::OnGameOver);
+  JoinForRun(Emoji::onKill, &Colorizer::OnKill);
+  JoinForRun(Emoji::onMiss, &Colorizer::OnGameOver);
   SetDefaults();
 }
 
 // The screens after a run are drawn in the default pair: a blend still running would paint over
 // them, so it ends here, and the next one starts from the default pair the player sees.
 void Colorizer::OnGameOver() {
-  Emoji::onKill.Leave(this, &Colorizer::OnKill);
-  Emoji::onMiss.Leave(this, &Colorizer::OnGameOver);
+  LeaveRun();
   StopAllTasks();
   _lerpedColor1 = _color1;
   _lerpedColor2 = _color2;

@@ -29,7 +29,6 @@ class Colorizer : public platform::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   friend struct ColorizerTestAccess;

@@ -14,7 +14,7 @@ void EmojiSpawner::Describe(platform::TypeBuilder<EmojiSpawner>& t) {
 }
 
 // The spawner lives as long as the game scene; the runtime drops its entry when it goes.
-void EmojiSpawner::Awake() { UI::onGameStart.Join(this, &EmojiSpawner::StartGame); }
+void EmojiSpawner::Awake() { JoinOnce(UI::onGameStart, &EmojiSpawner::StartGame); }
 
 void EmojiSpawner::ResetDelays() {
   _delayMin = 0.5f;
@@ -25,7 +25,7 @@ void EmojiSpawner::StartGame() {
   _isPlaying = true;
   ResetDelays();
   StartTask(ThrowEmojis());
-  Emoji::onMiss.Join(this, &EmojiSpawner::GameOver);
+  JoinForRun(Emoji::onMiss, &EmojiSpawner::GameOver);
 }
 
 platform::FrameTask EmojiSpawner::ThrowEmojis() {
@@ -53,6 +53,6 @@ void EmojiSpawner::ThrowEmoji() {
 void EmojiSpawner::GameOver() {
   _isPlaying = false;
   StopAllTasks();
-  Emoji::onMiss.Leave(this, &EmojiSpawner::GameOver);
+  LeaveRun();
   for (Emoji* emoji : _emojis) emoji->Die();
 }

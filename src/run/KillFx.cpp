@@ -14,11 +14,7 @@ void KillFx::Awake() {
   if (!_particles) _particles = gameObject().GetComponent<platform::ParticleSystem>();
 }
 
-void KillFx::OnEnable() { Emoji::onKill.Join(this, &KillFx::ShowFX); }
-
-void KillFx::OnDisable() { Emoji::onKill.Leave(this, &KillFx::ShowFX); }
-
-void KillFx::OnDestroy() { Emoji::onKill.Leave(this, &KillFx::ShowFX); }
+void KillFx::OnEnable() { JoinWhileEnabled(Emoji::onKill, &KillFx::ShowFX); }
 
 void KillFx::ShowFX(Emotion emotion) {
   if (emotion == _emotion && _particles) _particles->Play();

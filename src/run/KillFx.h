@@ -14,8 +14,6 @@ class KillFx : public platform::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   friend struct KillFxTestAccess;

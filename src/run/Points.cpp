@@ -14,8 +14,8 @@ void Points::Describe(platform::TypeBuilder<Points>& t) { t.Field("_pointsText",
 // Points lives as long as the game scene and never leaves its channels.
 void Points::Awake() {
   if (!_pointsText) _pointsText = gameObject().GetComponent<platform::Text>();
-  Emoji::onKill.Join(this, &Points::AddPoints);
-  UI::onGameStart.Join(this, &Points::ResetPoints);
+  JoinOnce(Emoji::onKill, &Points::AddPoints);
+  JoinOnce(UI::onGameStart, &Points::ResetPoints);
 }
 
 void Points::AddPoints(Emotion emotion) {

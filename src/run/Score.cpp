@@ -41,11 +41,12 @@ void Score::Describe(platform::TypeBuilder<Score>& t) {
   t.Method("UpdateGems", &Score::UpdateGems).Method("MultiplyPoints", &Score::MultiplyPoints);
 }
 
-// Score lives as long as the game scene and never leaves its channels.
+// Score lives as long as the game scene and never leaves its channels; a second enabling joins
+// nothing more, so a kill is never counted twice.
 void Score::OnEnable() {
-  UI::onGameStart.Join(this, &Score::Reset);
-  Emoji::onKill.Join(this, &Score::AddPoints);
-  Emoji::onMiss.Join(this, &Score::GameOver);
+  JoinOnce(UI::onGameStart, &Score::Reset);
+  JoinOnce(Emoji::onKill, &Score::AddPoints);
+  JoinOnce(Emoji::onMiss, &Score::GameOver);
 }
 
 void Score::Start() {

@@ -33,21 +33,13 @@ void Sounds::Awake() {
     if (source) source->traceName = name;
 }
 
-// Joined when enabled and left only when destroyed.
+// Joined when first enabled and left only when destroyed: heard while disabled too.
 void Sounds::OnEnable() {
-  Weapon::onAttack.Join(this, &Sounds::OnAttack);
-  UnlockerKills::onUnlock.Join(this, &Sounds::OnUnlock);
-  Emoji::onKill.Join(this, &Sounds::OnFx);
-  Emoji::onMiss.Join(this, &Sounds::OnMiss);
-  Toggle::onChangeValue.Join(this, &Sounds::OnToggle);
-}
-
-void Sounds::OnDestroy() {
-  Weapon::onAttack.Leave(this, &Sounds::OnAttack);
-  UnlockerKills::onUnlock.Leave(this, &Sounds::OnUnlock);
-  Emoji::onKill.Leave(this, &Sounds::OnFx);
-  Emoji::onMiss.Leave(this, &Sounds::OnMiss);
-  Toggle::onChangeValue.Leave(this, &Sounds::OnToggle);
+  JoinOnce(Weapon::onAttack, &Sounds::OnAttack);
+  JoinOnce(UnlockerKills::onUnlock, &Sounds::OnUnlock);
+  JoinOnce(Emoji::onKill, &Sounds::OnFx);
+  JoinOnce(Emoji::onMiss, &Sounds::OnMiss);
+  JoinOnce(Toggle::onChangeValue, &Sounds::OnToggle);
 }
 
 void Sounds::SetVolume() { _soundOff = platform::PrefsStore::GetInt(_prefsKey) == 1; }

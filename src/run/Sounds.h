@@ -17,7 +17,6 @@ class Sounds : public platform::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   friend struct SoundsTestAccess;

@@ -9,15 +9,10 @@ void TimeScaler::Describe(platform::TypeBuilder<TimeScaler>&) {}
 
 void TimeScaler::OnEnable() {
   ResetTimeScale();
-  Emoji::onKill.Join(this, &TimeScaler::IncreaseTimeScale);
+  JoinWhileEnabled(Emoji::onKill, &TimeScaler::IncreaseTimeScale);
 }
 
-void TimeScaler::OnDisable() {
-  ResetTimeScale();
-  Emoji::onKill.Leave(this, &TimeScaler::IncreaseTimeScale);
-}
-
-void TimeScaler::OnDestroy() { Emoji::onKill.Leave(this, &TimeScaler::IncreaseTimeScale); }
+void TimeScaler::OnDisable() { ResetTimeScale(); }
 
 // Every kill counts, enemies and gems alike; there is no upper bound.
 void TimeScaler::IncreaseTimeScale(Emotion) { platform::Time::timeScale += STEP; }

@@ -13,7 +13,6 @@ class TimeScaler : public platform::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void IncreaseTimeScale(Emotion emotion);

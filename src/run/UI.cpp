@@ -15,9 +15,9 @@ void UI::Describe(platform::TypeBuilder<UI>& t) {
 // UI lives as long as the game scene and never leaves its channels; the runtime drops a
 // destroyed component's entries with it.
 void UI::Awake() {
-  Emoji::onMiss.Join(this, &UI::SetGameOver);
-  MenuElement::onSelectMenu.Join(this, &UI::SetState);
-  PanelCloser::onClose.Join(this, &UI::SetMenu);
+  JoinOnce(Emoji::onMiss, &UI::SetGameOver);
+  JoinOnce(MenuElement::onSelectMenu, &UI::SetState);
+  JoinOnce(PanelCloser::onClose, &UI::SetMenu);
   for (platform::SceneObject* canvas : _canvases)
     if (!canvas->activeSelf()) canvas->SetActive(true);
 }

@@ -11,17 +11,11 @@ void Vibrator::Describe(platform::TypeBuilder<Vibrator>& t) { t.Field("_prefsKey
 
 void Vibrator::Awake() { SetVibration(); }
 
-// Joined when enabled and left only when destroyed.
+// Joined when first enabled and left only when destroyed: heard while disabled too.
 void Vibrator::OnEnable() {
-  Emoji::onKill.Join(this, &Vibrator::OnFx);
-  Emoji::onMiss.Join(this, &Vibrator::OnMiss);
-  Toggle::onChangeValue.Join(this, &Vibrator::OnToggle);
-}
-
-void Vibrator::OnDestroy() {
-  Emoji::onKill.Leave(this, &Vibrator::OnFx);
-  Emoji::onMiss.Leave(this, &Vibrator::OnMiss);
-  Toggle::onChangeValue.Leave(this, &Vibrator::OnToggle);
+  JoinOnce(Emoji::onKill, &Vibrator::OnFx);
+  JoinOnce(Emoji::onMiss, &Vibrator::OnMiss);
+  JoinOnce(Toggle::onChangeValue, &Vibrator::OnToggle);
 }
 
 void Vibrator::SetVibration() { _vibrationOff = platform::PrefsStore::GetInt(_prefsKey) == 1; }

@@ -16,7 +16,6 @@ class Vibrator : public platform::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   void SetVibration();

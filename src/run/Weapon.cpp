@@ -31,11 +31,11 @@ float Normalised(float degrees) {
 }
 }  // namespace
 
-void Weapon::Awake() { WeaponSpawner::onWeaponSwitch.Join(this, &Weapon::GetParticles); }
+void Weapon::Awake() { JoinForLife(WeaponSpawner::onWeaponSwitch, &Weapon::GetParticles); }
 
 void Weapon::OnEnable() {
-  UI::onGameStart.Join(this, &Weapon::Attack);
-  WeaponControlles::onAttack.Join(this, &Weapon::Attack);
+  JoinWhileEnabled(UI::onGameStart, &Weapon::Attack);
+  JoinWhileEnabled(WeaponControlles::onAttack, &Weapon::Attack);
   StopAllTasks();
   ResetRotation();
 }
@@ -47,13 +47,9 @@ void Weapon::Start() {
 
 // A swing cut off here leaves the pivot in the pose that swing would have ended in.
 void Weapon::OnDisable() {
-  UI::onGameStart.Leave(this, &Weapon::Attack);
-  WeaponControlles::onAttack.Leave(this, &Weapon::Attack);
   StopAllTasks();
   ResetRotation();
 }
-
-void Weapon::OnDestroy() { WeaponSpawner::onWeaponSwitch.Leave(this, &Weapon::GetParticles); }
 
 void Weapon::Attack() {
   if (!_isRotating) StartTask(Rotate(_speed));

@@ -26,7 +26,6 @@ class Weapon : public platform::Component {
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   bool isRotating() const { return _isRotating; }
   platform::SceneObject* trail() const { return _trail; }

@@ -33,12 +33,10 @@ void WeaponSpawner::Awake() { LoadWeapon(); }
 // Joined once for the spawner's whole life: the shop and the unlock window must reach it even
 // while the weapon is hidden, and a second enabling must not make every choice count twice.
 void WeaponSpawner::OnEnable() {
-  if (_joined) return;
-  _joined = true;
-  ShopElement::onSelect.Join(this, &WeaponSpawner::SelectWeapon);
-  ShopElementVideos::onSelect.Join(this, &WeaponSpawner::SelectWeapon);
-  PanelCloser::onClose.Join(this, &WeaponSpawner::SwitchWeapon);
-  UnlockerKills::onEquip.Join(this, &WeaponSpawner::Equip);
+  JoinOnce(ShopElement::onSelect, &WeaponSpawner::SelectWeapon);
+  JoinOnce(ShopElementVideos::onSelect, &WeaponSpawner::SelectWeapon);
+  JoinOnce(PanelCloser::onClose, &WeaponSpawner::SwitchWeapon);
+  JoinOnce(UnlockerKills::onEquip, &WeaponSpawner::Equip);
 }
 
 void WeaponSpawner::LoadWeapon() {

@@ -33,5 +33,4 @@ class WeaponSpawner : public platform::Component {
   platform::SceneObject* _current = nullptr;
   platform::SceneObject* _toSpawn = nullptr;
   std::string _prefs = "current_weapon";
-  bool _joined = false;
 };

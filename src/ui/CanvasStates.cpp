@@ -14,10 +14,8 @@ void CanvasStates::Describe(platform::TypeBuilder<CanvasStates>& t) { t.Field("c
 void CanvasStates::Awake() {
   _canvas = gameObject().GetComponent<platform::Canvas>();
   _popUpScaler = gameObject().GetComponent<PopUpScaler>();
-  UI::onState.Join(this, &CanvasStates::SetState);
+  JoinForLife(UI::onState, &CanvasStates::SetState);
 }
-
-void CanvasStates::OnDestroy() { UI::onState.Leave(this, &CanvasStates::SetState); }
 
 bool CanvasStates::ShownIn(CanvasState state) const {
   return std::find(canvasState.begin(), canvasState.end(), state) != canvasState.end();

@@ -20,7 +20,6 @@ class CanvasStates : public platform::Component {
   std::vector<CanvasState> canvasState;  // the screens this object shows in
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void SetState(CanvasState state);

@@ -87,6 +87,18 @@ TEST_F(ScoreTest, ARunThatCollectedNothingReportsZerosAndStoresNothing) {
   EXPECT_FALSE(PrefsStore::HasKey("gems"));
 }
 
+// Score never leaves its channels, but an object switched off and on again must not count
+// every kill twice.
+TEST_F(ScoreTest, AReactivatedScoreCountsEachKillOnce) {
+  MakeScore();
+  root->SetActive(false);
+  root->SetActive(true);
+  PlayRun(3, 0);
+
+  EXPECT_EQ(trace.Args("channel", "Score.onEndSession"), Calls{nlohmann::json::array({3})});
+  EXPECT_EQ(PrefsStore::GetInt("kills"), 3);
+}
+
 TEST_F(ScoreTest, GemsWithoutKillsAreStoredAndFlushedWithoutOnSave) {
   MakeScore();
   PlayRun(0, 12);

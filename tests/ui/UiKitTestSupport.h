@@ -99,17 +99,15 @@ using test_support::RunFrame;
 template <class... Args>
 class ChannelRecorder {
  public:
-  explicit ChannelRecorder(EventChannel<Args...>& channel) : _channel(channel) {
-    _channel.Join(this, this, [this](Args... args) { calls.emplace_back(args...); });
-  }
-  ~ChannelRecorder() { _channel.Leave(this, this); }
+  explicit ChannelRecorder(EventChannel<Args...>& channel)
+      : _heard(channel.Connect(this, this, [this](Args... args) { calls.emplace_back(args...); })) {}
   ChannelRecorder(const ChannelRecorder&) = delete;
   ChannelRecorder& operator=(const ChannelRecorder&) = delete;
 
   std::vector<std::tuple<Args...>> calls;
 
  private:
-  EventChannel<Args...>& _channel;
+  platform::ScopedConnection _heard;
 };
 
 // A fresh clock and an empty preference store in memory for each test.

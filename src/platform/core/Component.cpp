@@ -25,8 +25,20 @@ void Component::SetEnabled(bool enabled) {
     world.QueueStart(*this);
   } else if (!enabled && _live) {
     _live = false;
-    OnDisable();
+    Disable();
   }
+}
+
+void Component::Disable() {
+  OnDisable();
+  _joinedWhileEnabled.DisconnectAll();
+}
+
+void Component::LeaveAll() {
+  _joinedWhileEnabled.DisconnectAll();
+  _joinedForRun.DisconnectAll();
+  _joinedOnce.DisconnectAll();
+  _joinedForLife.DisconnectAll();
 }
 
 void Component::StartTask(FrameTask task) { _object->world()->StartTask(*this, std::move(task)); }

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Connection.h"
 #include "platform/core/FrameTask.h"
 
 namespace platform {
+
+template <class... Args>
+class EventChannel;
 
 class SceneObject;
 class Collider;
@@ -54,6 +58,20 @@ class Component {
   bool IsStarted() const { return _started; }
   bool IsDestroyed() const { return _destroyed; }
 
+ protected:
+  // Joining a channel, by how long the component listens (the guide is in
+  // platform/core/Connection.h). The handler is a member of the component's own type.
+  template <class T, class... A>
+  void JoinWhileEnabled(EventChannel<A...>& channel, void (T::*handler)(A...));
+  template <class T, class... A>
+  void JoinForLife(EventChannel<A...>& channel, void (T::*handler)(A...));
+  template <class T, class... A>
+  void JoinOnce(EventChannel<A...>& channel, void (T::*handler)(A...));
+  template <class T, class... A>
+  void JoinForRun(EventChannel<A...>& channel, void (T::*handler)(A...));
+  // Leaves every join made with JoinForRun.
+  void LeaveRun() { _joinedForRun.DisconnectAll(); }
+
  private:
   friend class SceneObject;
   friend class World;
@@ -66,6 +84,16 @@ class Component {
   bool _startQueued = false;
   bool _destroyed = false;
   bool _live = false;  // OnEnable ran and OnDisable has not yet: guards against doubled calls
+
+  // Calls OnDisable, then leaves what was joined while enabled.
+  void Disable();
+  // Leaves every join (the component is going).
+  void LeaveAll();
+
+  ConnectionSet _joinedWhileEnabled;
+  ConnectionSet _joinedForLife;
+  ConnectionSet _joinedOnce;
+  ConnectionSet _joinedForRun;
 };
 
 }  // namespace platform

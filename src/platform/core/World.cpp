@@ -31,7 +31,10 @@ World::~World() {
     if (record->handle) record->handle.destroy();
   _tasks.clear();
   for (Component* c : _components)
-    if (c) ChannelBase::ForgetOwner(c);
+    if (c) {
+      c->LeaveAll();
+      ChannelBase::ForgetOwner(c);
+    }
   _roots.clear();
   _objects.clear();
   _services.clear();
@@ -167,7 +170,7 @@ void World::DestroyNow(SceneObject* object) {
       StopTasks(*c);
       if (active && c->_live) {
         c->_live = false;
-        c->OnDisable();
+        c->Disable();
       }
     }
   }
@@ -175,6 +178,7 @@ void World::DestroyNow(SceneObject* object) {
     for (auto& c : o->_components) {
       if (c->_created) c->OnDestroy();
       c->_destroyed = true;
+      c->LeaveAll();
       ChannelBase::ForgetOwner(c.get());
       std::replace(_components.begin(), _components.end(), c.get(), static_cast<Component*>(nullptr));
       _startQueue.erase(std::remove(_startQueue.begin(), _startQueue.end(), c.get()), _startQueue.end());
@@ -238,7 +242,7 @@ void World::Deactivate(Component& c) {
   StopTasks(c);
   if (c._live && !c._destroyed) {
     c._live = false;
-    c.OnDisable();
+    c.Disable();
   }
 }
 
