@@ -130,6 +130,7 @@ void ContentLibrary::LoadScene(int index, World& world) {
 
 void ContentLibrary::LoadSceneFile(const std::string& relPath, World& world) {
   const nlohmann::json& document = Document(relPath);
+  PictureUse::Scope pictures(_pictureUse, relPath);
   world.BeginLoad();
   SceneBuilder builder(*this, &world, nullptr);
   try {
@@ -155,6 +156,7 @@ void ContentLibrary::Preload() {
     // nothing runs.
     std::vector<std::unique_ptr<SceneObject>> holder;
     const nlohmann::json& document = Document(scene);
+    PictureUse::Scope pictures(_pictureUse, scene);
     Transaction([&] {
       SceneBuilder builder(*this, nullptr, &holder);
       builder.AddScene(document, scene);
@@ -189,7 +191,11 @@ bool ContentLibrary::HasTemplate(const std::string& name) const {
 }
 
 const SceneObject* ContentLibrary::Template(const std::string& name) {
-  if (auto it = _templates.find(name); it != _templates.end() && it->second.root) return it->second.root;
+  if (auto it = _templates.find(name); it != _templates.end() && it->second.root) {
+    _pictureUse.NamedDocument(TemplateFile(name));
+    return it->second.root;
+  }
+  PictureUse::Scope pictures(_pictureUse, TemplateFile(name));
   return Transaction([&] {
     TemplateDocument(name);
     TemplateTree& tree = _templates[name];
@@ -202,8 +208,12 @@ const SceneObject* ContentLibrary::Template(const std::string& name) {
 }
 
 DataAsset* ContentLibrary::FindData(const std::string& name) {
-  if (auto it = _data.find(name); it != _data.end()) return it->second.get();
+  if (auto it = _data.find(name); it != _data.end()) {
+    _pictureUse.NamedDocument(name);
+    return it->second.get();
+  }
   RequireFile(name, "data asset");
+  PictureUse::Scope pictures(_pictureUse, name);
   return Transaction([&] {
     const nlohmann::json& document = Document(name);
     Where where{Display(name)};
@@ -233,9 +243,13 @@ const SpriteSheet& ContentLibrary::Sheet(const std::string& file) {
 }
 
 const Sprite* ContentLibrary::FindSprite(const std::string& name) {
-  if (auto it = _sprites.find(name); it != _sprites.end()) return it->second.get();
+  if (auto it = _sprites.find(name); it != _sprites.end()) {
+    _pictureUse.NamedPicture(it->second->path);
+    return it->second.get();
+  }
   const size_t hash = name.find('#');
   const SpriteSheet& sheet = Sheet(name.substr(0, hash));
+  _pictureUse.NamedPicture(sheet.whole.path);
   auto sprite = std::make_unique<Sprite>(sheet.whole);
   if (hash != std::string::npos) {
     std::string problem;
@@ -244,6 +258,13 @@ const Sprite* ContentLibrary::FindSprite(const std::string& name) {
     *sprite = *cell;
   }
   return _sprites.emplace(name, std::move(sprite)).first->second.get();
+}
+
+const std::vector<std::string>& ContentLibrary::ScenePictures(int index) {
+  static const std::vector<std::string> none;
+  const std::vector<std::string>& scenes = Scenes();
+  if (index < 0 || index >= static_cast<int>(scenes.size())) return none;
+  return _pictureUse.Of(scenes[index]);
 }
 
 const AudioClip* ContentLibrary::FindSound(const std::string& name) {

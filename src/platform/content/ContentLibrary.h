@@ -10,6 +10,7 @@
 
 #include "platform/content/Assets.h"
 #include "platform/content/DataAsset.h"
+#include "platform/content/PictureUse.h"
 #include "platform/content/SpriteSheet.h"
 
 namespace platform {
@@ -48,6 +49,10 @@ class ContentLibrary {
   // Reads and checks every scene, template and data asset file once, so that broken content
   // anywhere stops the game at start-up rather than in the middle of a run.
   void Preload();
+
+  // The picture files (full paths) the scene names, itself or through its templates and data
+  // assets, in the order first named: known once the scene was preloaded or loaded.
+  const std::vector<std::string>& ScenePictures(int index);
 
   // The template templates/<name>.json, built the first time it is asked for. Copies are made
   // with World::Spawn.
@@ -95,6 +100,7 @@ class ContentLibrary {
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> _sprites;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> _sounds;
   std::map<std::string, std::unique_ptr<Font>, std::less<>> _fonts;
+  PictureUse _pictureUse;
   int _openBuilds = 0;
   std::vector<std::string> _templatesAdded, _dataAdded;
 };

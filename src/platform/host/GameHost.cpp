@@ -29,6 +29,7 @@
 #include "platform/host/HostSettings.h"
 #include "platform/host/ScriptPlayer.h"
 #include "platform/prefs/PrefsDatabase.h"
+#include "platform/render/PictureStore.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -105,7 +106,16 @@ int RunGame(const Options& options) {
     if (options.scene < 0 || options.scene >= sceneCount)
       return Fail("--scene " + std::to_string(options.scene) + ": there are scenes 0 to " +
                   std::to_string(sceneCount - 1));
-    SceneManager::Install([&content](int index, World& w) { content->LoadScene(index, w); }, sceneCount);
+    // Pictures are decoded on a worker while the window opens and each scene is built, so that
+    // frames only take them; a run that draws nothing decodes nothing.
+    const bool draws = !options.headless || options.render || !options.screenshots.empty();
+    if (draws) PictureStore::Shared().Preload(content->ScenePictures(options.scene));
+    SceneManager::Install(
+        [&content, draws](int index, World& w) {
+          if (draws) PictureStore::Shared().Preload(content->ScenePictures(index));
+          content->LoadScene(index, w);
+        },
+        sceneCount);
   } catch (const ContentError& e) {
     return Fail(e.what());
   }
@@ -155,6 +165,7 @@ int RunGame(const Options& options) {
     status = Fail(e.what());
   }
   world.UnloadScene();
+  PictureStore::Shared().Clear();
   PrefsStore::Install(nullptr);
   ContentLibrary::SetCurrent(nullptr);
   SceneManager::Reset();

@@ -1,7 +1,5 @@
 #include "platform/render/PixelImage.h"
 
-#include <SDL_image.h>
-
 #include <atomic>
 
 #include "platform/render/PixelMath.h"
@@ -31,14 +29,6 @@ std::shared_ptr<PixelImage> PremultipliedCopy(SDL_Surface* surface) {
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
-  return image;
-}
-
-std::shared_ptr<PixelImage> LoadPixelImage(const std::string& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (!surface) return nullptr;
-  auto image = PremultipliedCopy(surface);
-  SDL_FreeSurface(surface);
   return image;
 }
 

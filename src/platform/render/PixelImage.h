@@ -24,7 +24,5 @@ struct PixelImage {
 
 // A premultiplied copy of any surface; null when it cannot be converted.
 std::shared_ptr<PixelImage> PremultipliedCopy(SDL_Surface* surface);
-// The picture in a file; null when it cannot be read.
-std::shared_ptr<PixelImage> LoadPixelImage(const std::string& path);
 
 }  // namespace platform

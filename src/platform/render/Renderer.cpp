@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/render/PictureStore.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/SoftwareDrawing.h"
 #include "platform/render/TextRenderer.h"
@@ -27,40 +28,38 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* softwareTarget)
 Renderer::~Renderer() {
   if (g_current == this) g_current = nullptr;
   _text.reset();
-  for (auto& [sprite, loaded] : _textures)
-    if (loaded.texture) SDL_DestroyTexture(loaded.texture);
+  for (auto& [path, texture] : _textures)
+    if (texture) SDL_DestroyTexture(texture);
 }
 
 Renderer* Renderer::Current() { return g_current; }
 void Renderer::SetCurrent(Renderer* renderer) { g_current = renderer; }
 
 SDL_Texture* Renderer::Texture(const Sprite& sprite) {
-  auto [it, inserted] = _textures.try_emplace(&sprite);
-  LoadedTexture& loaded = it->second;
-  if (!inserted && loaded.path == sprite.path) return loaded.texture;
-  if (loaded.texture) SDL_DestroyTexture(loaded.texture);
-  loaded.path = sprite.path;
+  auto [it, inserted] = _textures.try_emplace(sprite.path, nullptr);
+  if (!inserted) return it->second;
   ++_textureLoads;
-  loaded.texture = IMG_LoadTexture(_sdl, sprite.path.c_str());
-  if (!loaded.texture) {
-    // Logged once: the null entry keeps a broken file from being retried every frame.
-    SDL_Log("cannot load sprite %s: %s", sprite.path.c_str(), IMG_GetError());
+  // A null entry keeps a broken file from being retried (and logged) every frame.
+  const PictureStore::Surface surface = PictureStore::Shared().Take(sprite.path);
+  if (!surface) return nullptr;
+  it->second = SDL_CreateTextureFromSurface(_sdl, surface.get());
+  if (!it->second) {
+    SDL_Log("cannot load sprite %s: %s", sprite.path.c_str(), SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureScaleMode(loaded.texture, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
-  return loaded.texture;
+  SDL_SetTextureScaleMode(it->second, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+  return it->second;
 }
 
 std::shared_ptr<const PixelImage> Renderer::Picture(const Sprite& sprite) {
-  auto [it, inserted] = _pictures.try_emplace(&sprite);
-  LoadedPicture& loaded = it->second;
-  if (!inserted && loaded.path == sprite.path) return loaded.image;
-  loaded.path = sprite.path;
+  auto [it, inserted] = _pictures.try_emplace(sprite.path);
+  if (!inserted) return it->second;
   ++_textureLoads;
-  loaded.image = LoadPixelImage(sprite.path);
-  if (!loaded.image) SDL_Log("cannot load sprite %s: %s", sprite.path.c_str(), IMG_GetError());
-  return loaded.image;
+  const PictureStore::Surface surface = PictureStore::Shared().Take(sprite.path);
+  it->second = PremultipliedCopy(surface.get());
+  if (surface && !it->second) SDL_Log("cannot convert sprite %s: %s", sprite.path.c_str(), SDL_GetError());
+  return it->second;
 }
 
 SDL_Rect Renderer::SourceRect(const Sprite& sprite) {

@@ -50,7 +50,7 @@ class Renderer {
   // Output pixels per reference-canvas pixel.
   float CanvasScale() const { return static_cast<float>(_viewport.h) / 1920.0f; }
 
-  // The sprite's picture, loaded once per sprite handle; null when the file cannot be read.
+  // The sprite's picture, loaded once per file; null when the file cannot be read.
   SDL_Texture* Texture(const Sprite& sprite);
   // The same picture in memory, for the software target.
   std::shared_ptr<const PixelImage> Picture(const Sprite& sprite);
@@ -72,7 +72,7 @@ class Renderer {
   // Called once per drawn frame.
   void EndFrame();
 
-  // How many pictures were loaded from disk; each sprite handle loads once.
+  // How many pictures were loaded; each file loads once.
   int TextureLoads() const { return _textureLoads; }
 
  private:
@@ -81,16 +81,9 @@ class Renderer {
 
   SDL_Renderer* _sdl;
   SDL_Rect _viewport{0, 0, 1080, 1920};
-  struct LoadedTexture {
-    std::string path;  // checked on use: a handle freed and reallocated must not see another's picture
-    SDL_Texture* texture = nullptr;  // null: the file failed to load
-  };
-  struct LoadedPicture {
-    std::string path;
-    std::shared_ptr<const PixelImage> image;  // null: the file failed to load
-  };
-  std::map<const Sprite*, LoadedTexture> _textures;
-  std::map<const Sprite*, LoadedPicture> _pictures;
+  // By file, so that the cells of one sheet share one picture; null where the file failed to load.
+  std::map<std::string, SDL_Texture*, std::less<>> _textures;
+  std::map<std::string, std::shared_ptr<const PixelImage>, std::less<>> _pictures;
   std::unique_ptr<SoftwareDrawing> _software;
   std::unique_ptr<TextRenderer> _text;
   int _textureLoads = 0;

@@ -1,4 +1,5 @@
 // Scenes, templates and data assets read from the fixture content folder.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/content/ContentLibrary.h"
@@ -145,4 +146,26 @@ TEST(ContentLoad, TemplateInstanceInASceneTakesItsOverrides) {
   EXPECT_EQ(child->GetComponent<Probe>()->_prefab, instance);  // as in a spawned copy
   EXPECT_EQ(instance->transform().localPosition, (Vec3{5, 0, 0}));
   EXPECT_EQ(instance->tag, "Enemy");
+}
+
+TEST(ContentLoad, ScenePicturesIncludeThoseOfTheirTemplatesEvenWhenAlreadyBuilt) {
+  content_test::ScratchContent content;
+  content.Write("templates/Pic.json",
+                R"({"name": "Pic", "components": [{"type": "Probe", "fields": {"_icon": "sprites/dot.png"}}]})");
+  content.Write("scenes/a.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {
+                    "_cell": "sprites/sheet.png#2", "_namedCell": "sprites/sheet.png#b",
+                    "_prefab": {"template": "Pic"}}}]}]})");
+  content.Write("scenes/b.json", R"({"objects": [{"name": "B", "components": [{"type": "Probe", "fields": {
+                    "_prefab": {"template": "Pic"}}}]}]})");
+  content.Write("scenes/scenes.json", R"(["scenes/a.json", "scenes/b.json", "scenes/fields.json"])");
+  ContentLibrary library(content.root());
+  library.Preload();
+
+  const std::string dot = (content.root() / "sprites/dot.png").string();
+  const std::string sheet = (content.root() / "sprites/sheet.png").string();
+  // Two cells of one sheet are one picture; the template counts for both scenes that use it.
+  EXPECT_THAT(library.ScenePictures(0), ::testing::UnorderedElementsAre(sheet, dot));
+  EXPECT_EQ(library.ScenePictures(1), std::vector<std::string>{dot});
+  EXPECT_THAT(library.ScenePictures(2), ::testing::UnorderedElementsAre(sheet, dot));
+  EXPECT_TRUE(library.ScenePictures(3).empty());  // no such scene
 }

@@ -1,0 +1,64 @@
+#pragma once
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+// Picture files decoded once, ahead of the frames that draw them. Preload hands a list of files
+// to a worker thread that decodes them while the game does other things (opens its window,
+// builds a scene, shows a progress bar); a drawing path then takes each decoded picture once,
+// turns it into what it draws from (a texture, a premultiplied copy) and the store lets go of it.
+// A file taken without being preloaded is decoded on the spot.
+class PictureStore {
+ public:
+  using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+  // The store the drawing paths take their pictures from.
+  static PictureStore& Shared();
+
+  PictureStore();
+  ~PictureStore();
+  PictureStore(const PictureStore&) = delete;
+  PictureStore& operator=(const PictureStore&) = delete;
+
+  // Queues the files (full paths) not yet queued or taken, and starts decoding them.
+  void Preload(const std::vector<std::string>& paths);
+  // The share (0..1) of the files preloaded so far that are decoded; 1 when none are waiting.
+  float Progress() const;
+  // Blocks until every preloaded file is decoded.
+  void Wait();
+  // The decoded picture as SDL_image reads it, given up by the store: waits while the worker is
+  // on it, decodes it here when it was never preloaded or the worker has not reached it yet.
+  // Null (with a log line) when the file cannot be read.
+  Surface Take(const std::string& path);
+  // Stops the worker and lets go of every picture not taken.
+  void Clear();
+
+ private:
+  struct Entry {
+    Surface surface{nullptr, SDL_FreeSurface};
+    bool decoded = false;
+  };
+  static Surface Decode(const std::string& path);
+  void Work();
+
+  mutable std::mutex _mutex;
+  std::condition_variable _changed;
+  std::map<std::string, Entry> _entries;  // preloaded files, decoded or not
+  std::deque<std::string> _queue;
+  std::set<std::string> _taken;  // drawn from already: not decoded again by a later preload
+  size_t _asked = 0, _done = 0;  // files preloaded since the store was last idle, and decoded of them
+  bool _stopping = false;
+  std::thread _worker;
+};
+
+}  // namespace platform
