@@ -70,21 +70,10 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& dir) {
   if (dirError) return InMemoryBecause(fmt::format("cannot create the data directory {} ({})", dir.string(), dirError.message()));
 
   const fs::path path = dir / kFileName;
-  PrefsFile::Opened opened = PrefsFile::Open(path);
-  if (opened.status == PrefsFile::Status::Broken) {
-    std::string moveProblem;
-    const std::optional<fs::path> movedTo = MoveStoreAside(path, moveProblem);
-    if (!movedTo) {
-      return InMemoryBecause(fmt::format("{} cannot be read ({}) and could not be moved aside ({})", path.string(),
-                                         opened.problem, moveProblem));
-    }
-    LogLine(fmt::format("prefs: {} could not be read ({}); moved it to {} and starting with empty preferences",
-                        path.string(), opened.problem, movedTo->string()));
-    opened = PrefsFile::Open(path);
-  }
-  if (opened.status != PrefsFile::Status::Ready) {
-    return InMemoryBecause(fmt::format("cannot open {} ({})", path.string(), opened.problem));
-  }
+  std::string moved;
+  PrefsFile::Opened opened = OpenMovingBrokenAside(path, PrefsFile::Open, moved);
+  if (!moved.empty()) LogLine(fmt::format("prefs: {} and starting with empty preferences", moved));
+  if (opened.status != PrefsFile::Status::Ready) return InMemoryBecause(opened.problem);
   if (opened.unreadableRows > 0) {
     LogLine(fmt::format("prefs: skipped {} unreadable entries in {}; they stay in the file untouched",
                         opened.unreadableRows, path.string()));

@@ -6,9 +6,7 @@
 #include <string_view>
 
 #include "platform/prefs/PrefsValue.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/prefs/SqliteFile.h"
 
 namespace platform {
 
@@ -17,11 +15,7 @@ namespace platform {
 // durable transaction.
 class PrefsFile {
  public:
-  enum class Status {
-    Ready,        // opened and read
-    Broken,       // the file exists but is not a readable prefs store: move it aside
-    Unavailable,  // nothing wrong with the file, yet it cannot be used now (locked, disk full, ...)
-  };
+  using Status = sqlite::Status;
 
   struct Opened {
     Status status = Status::Unavailable;
@@ -45,14 +39,8 @@ class PrefsFile {
 
   const std::filesystem::path& Path() const { return _path; }
 
-  struct CloseConnection {
-    void operator()(sqlite3* db) const;
-  };
-  struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const;
-  };
-  using Connection = std::unique_ptr<sqlite3, CloseConnection>;
-  using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+  using Connection = sqlite::Connection;
+  using Statement = sqlite::Statement;
 
  private:
   PrefsFile(std::filesystem::path path, Connection db);
