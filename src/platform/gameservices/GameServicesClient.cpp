@@ -1,0 +1,105 @@
+#include "platform/gameservices/GameServicesClient.h"
+
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Trace.h"
+#include "platform/gameservices/ServicesCatalogue.h"
+#include "platform/gameservices/ServicesScreen.h"
+#include "platform/gameservices/ServicesStore.h"
+
+namespace platform {
+
+namespace {
+
+GameServicesClient*& InstalledClient() {
+  static GameServicesClient* client = nullptr;
+  return client;
+}
+
+void Call(const GameServicesClient::Done& done, bool success) {
+  if (done) done(success);
+}
+
+}  // namespace
+
+GameServicesClient::GameServicesClient(ServicesStore& store, bool offline)
+    : _store(store), _offline(offline), _presenter(ServicesScreen::Open) {}
+
+GameServicesClient::~GameServicesClient() {
+  if (InstalledClient() == this) InstalledClient() = nullptr;
+}
+
+GameServicesClient& GameServicesClient::Current() {
+  if (GameServicesClient* client = InstalledClient()) return *client;
+  static const std::unique_ptr<ServicesStore> memory = ServicesStore::OpenInMemory();
+  static GameServicesClient fallback(*memory);
+  return fallback;
+}
+
+void GameServicesClient::Install(GameServicesClient* client) { InstalledClient() = client; }
+
+int64_t GameServicesClient::Now() const {
+  if (_clock) return _clock();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void GameServicesClient::Activate() { _active = true; }
+
+void GameServicesClient::SignIn(std::function<void(SignInStatus)> done) {
+  // The client's own sign-in: the same local profile as the local user's.
+  const SignInStatus status = _active && !_offline ? SignInStatus::Success : SignInStatus::NetworkError;
+  if (done) done(status);
+}
+
+void GameServicesClient::LocalUserSignIn(Done done) {
+  _signedIn = _active && !_offline && _store.EnsureProfile(kLocalPlayer, Now());
+  Trace::Platform("services.signIn", nlohmann::json::array({_signedIn}));
+  Call(done, _signedIn);
+}
+
+void GameServicesClient::UnlockAchievement(const std::string& id, Done done) {
+  const ServicesCatalogue& catalogue = ServicesCatalogue::Current();
+  const bool known = catalogue.achievements.empty() || catalogue.FindAchievement(id);
+  const bool ok = Usable() && known && _store.UnlockAchievement(id, Now());
+  Trace::Platform("services.unlock", nlohmann::json::array({id, ok}));
+  Call(done, ok);
+}
+
+void GameServicesClient::IncrementAchievement(const std::string& id, int steps, Done done) {
+  const ServicesCatalogue& catalogue = ServicesCatalogue::Current();
+  const bool known = catalogue.achievements.empty() || catalogue.FindAchievement(id);
+  const bool ok = Usable() && known && steps > 0 && _store.IncrementAchievement(id, steps);
+  Trace::Platform("services.increment", nlohmann::json::array({id, steps, ok}));
+  Call(done, ok);
+}
+
+void GameServicesClient::IncrementEvent(const std::string& id, uint32_t steps) {
+  const ServicesCatalogue& catalogue = ServicesCatalogue::Current();
+  const bool known = catalogue.events.empty() || catalogue.HasEvent(id);
+  // No callback: an event the console does not know, or one that cannot be stored, is lost quietly.
+  const bool ok = Usable() && known && _store.IncrementEvent(id, steps);
+  Trace::Platform("services.event", nlohmann::json::array({id, steps, ok}));
+}
+
+void GameServicesClient::ReportScore(int64_t score, const std::string& leaderboardId, Done done) {
+  const ServicesCatalogue& catalogue = ServicesCatalogue::Current();
+  const bool known = catalogue.leaderboards.empty() || catalogue.FindLeaderboard(leaderboardId);
+  const bool ok = Usable() && known && _store.PostScore(leaderboardId, score, Now());
+  Trace::Platform("services.post", nlohmann::json::array({leaderboardId, score, ok}));
+  Call(done, ok);
+}
+
+void GameServicesClient::ShowAchievementsUI() { Show(Screen::Achievements, "achievements"); }
+void GameServicesClient::ShowLeaderboardUI() { Show(Screen::Leaderboard, "leaderboard"); }
+
+void GameServicesClient::Show(Screen screen, const char* name) {
+  if (!Usable()) return;
+  Trace::Platform("services.show", nlohmann::json::array({name}));
+  if (_presenter) _presenter(screen, *this);
+}
+
+}  // namespace platform

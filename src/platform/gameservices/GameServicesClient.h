@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class ServicesStore;
+
+// The local game-services client: a player profile on this machine instead of an account, and
+// achievements, event counters and a leaderboard kept in the services store. The calls are the
+// ones a phone's client offers; each is traced ("services.*"). Offline (the host's --offline),
+// sign-in fails, so that the game's failure paths can be seen. Callbacks run before the call
+// returns, on the caller's thread.
+class GameServicesClient {
+ public:
+  enum class SignInStatus { Success, Canceled, NetworkError };
+  enum class Screen { Achievements, Leaderboard };
+  using Done = std::function<void(bool success)>;
+
+  explicit GameServicesClient(ServicesStore& store, bool offline = false);
+  ~GameServicesClient();
+  GameServicesClient(const GameServicesClient&) = delete;
+  GameServicesClient& operator=(const GameServicesClient&) = delete;
+
+  // The client the host installed, or one over a store in memory when there is none.
+  static GameServicesClient& Current();
+  // Not owned; nullptr uninstalls. A client uninstalls itself when destroyed.
+  static void Install(GameServicesClient* client);
+
+  // Makes this the provider of the calls below; before it, every call fails or does nothing.
+  void Activate();
+  void SignIn(std::function<void(SignInStatus)> done);
+  void LocalUserSignIn(Done done);
+  bool IsSignedIn() const { return _signedIn; }
+
+  // Unknown identifiers (not in the catalogue, when there is one) fail, as on the real console.
+  void UnlockAchievement(const std::string& id, Done done);
+  void IncrementAchievement(const std::string& id, int steps, Done done);
+  void IncrementEvent(const std::string& id, uint32_t steps);
+  void ReportScore(int64_t score, const std::string& leaderboardId, Done done);
+
+  // Opens the client's own screen over the game (only when signed in).
+  void ShowAchievementsUI();
+  void ShowLeaderboardUI();
+
+  // Who draws the screens; tests may replace it. The default is ServicesScreen.
+  using Presenter = std::function<void(Screen, GameServicesClient&)>;
+  void SetPresenter(Presenter presenter) { _presenter = std::move(presenter); }
+
+  ServicesStore& Store() { return _store; }
+  // Seconds since 1970, for the dates kept; tests may fix it.
+  int64_t Now() const;
+  void SetClock(std::function<int64_t()> clock) { _clock = std::move(clock); }
+
+  static constexpr const char* kLocalPlayer = "Player";
+
+ private:
+  bool Usable() const { return _active && _signedIn; }
+  void Show(Screen screen, const char* name);
+
+  ServicesStore& _store;
+  bool _offline;
+  bool _active = false;
+  bool _signedIn = false;
+  Presenter _presenter;
+  std::function<int64_t()> _clock;
+};
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/gameservices/ServicesCatalogue.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/content/ContentError.h"
+#include "platform/device/SystemLanguage.h"
+
+namespace platform {
+
+namespace {
+
+ServicesCatalogue& Installed() {
+  static ServicesCatalogue catalogue;
+  return catalogue;
+}
+
+[[noreturn]] void Fail(const std::string& file, const std::string& where, const std::string& what) {
+  throw ContentError(file + ": " + where + ": " + what);
+}
+
+ServicesCatalogue::Localized ReadLocalized(const nlohmann::json& json, const std::string& file,
+                                           const std::string& where) {
+  if (json.is_string()) return {json.get<std::string>(), {}};
+  if (!json.is_object() || !json.contains("en") || !json["en"].is_string())
+    Fail(file, where, "expected a text, or an object with \"en\" and \"ru\" texts");
+  ServicesCatalogue::Localized text{json["en"].get<std::string>(), {}};
+  if (json.contains("ru")) {
+    if (!json["ru"].is_string()) Fail(file, where + ".ru", "expected a text");
+    text.ru = json["ru"].get<std::string>();
+  }
+  return text;
+}
+
+std::vector<ServicesCatalogue::Item> ReadItems(const nlohmann::json& json, const std::string& key,
+                                               const std::string& file) {
+  std::vector<ServicesCatalogue::Item> items;
+  if (!json.contains(key)) return items;
+  if (!json[key].is_array()) Fail(file, key, "expected a list");
+  std::set<std::string> ids, names;
+  for (size_t i = 0; i < json[key].size(); ++i) {
+    const nlohmann::json& entry = json[key][i];
+    const std::string where = key + "[" + std::to_string(i) + "]";
+    if (!entry.is_object()) Fail(file, where, "expected an object");
+    for (const char* field : {"name", "id"}) {
+      if (!entry.contains(field) || !entry[field].is_string() || entry[field].get<std::string>().empty())
+        Fail(file, where + "." + field, "expected a non-empty text");
+    }
+    ServicesCatalogue::Item item{entry["name"].get<std::string>(), entry["id"].get<std::string>(), {}, {}};
+    if (!ids.insert(item.id).second) Fail(file, where + ".id", "\"" + item.id + "\" is listed twice");
+    if (!names.insert(item.name).second) Fail(file, where + ".name", "\"" + item.name + "\" is listed twice");
+    if (entry.contains("title")) item.title = ReadLocalized(entry["title"], file, where + ".title");
+    if (entry.contains("description"))
+      item.description = ReadLocalized(entry["description"], file, where + ".description");
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+const ServicesCatalogue::Item* FindId(const std::vector<ServicesCatalogue::Item>& items, std::string_view id) {
+  const auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.id == id; });
+  return it == items.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+ServicesCatalogue ServicesCatalogue::FromJson(const nlohmann::json& json, const std::string& file) {
+  if (!json.is_object()) Fail(file, "top level", "expected an object");
+  for (const auto& [key, value] : json.items()) {
+    if (key != "achievements" && key != "events" && key != "leaderboards" && key != "texts")
+      Fail(file, key, "unknown entry");
+  }
+  ServicesCatalogue catalogue;
+  catalogue.achievements = ReadItems(json, "achievements", file);
+  catalogue.events = ReadItems(json, "events", file);
+  catalogue.leaderboards = ReadItems(json, "leaderboards", file);
+  if (json.contains("texts")) {
+    if (!json["texts"].is_object()) Fail(file, "texts", "expected an object of texts by key");
+    for (const auto& [key, value] : json["texts"].items())
+      catalogue.texts[key] = ReadLocalized(value, file, "texts." + key);
+  }
+  return catalogue;
+}
+
+const std::string& ServicesCatalogue::IdOf(const std::vector<Item>& items, std::string_view name) {
+  static const std::string none;
+  const auto it = std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.name == name; });
+  return it == items.end() ? none : it->id;
+}
+
+const ServicesCatalogue::Item* ServicesCatalogue::FindAchievement(std::string_view id) const {
+  return FindId(achievements, id);
+}
+bool ServicesCatalogue::HasEvent(std::string_view id) const { return FindId(events, id) != nullptr; }
+const ServicesCatalogue::Item* ServicesCatalogue::FindLeaderboard(std::string_view id) const {
+  return FindId(leaderboards, id);
+}
+
+std::string ServicesCatalogue::Text(std::string_view key) const {
+  const auto it = texts.find(key);
+  if (it == texts.end()) return std::string(key);
+  return it->second.In(SystemLanguage::Current() == SystemLanguage::Language::Russian);
+}
+
+const ServicesCatalogue& ServicesCatalogue::Current() { return Installed(); }
+void ServicesCatalogue::SetCurrent(ServicesCatalogue catalogue) { Installed() = std::move(catalogue); }
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "services/LeaderboardsSender.h"
+
+#include "run/Score.h"
+#include "services/Leaderboards.h"
+
+MOODCUT_COMPONENT(LeaderboardsSender);
+
+void LeaderboardsSender::Awake() {
+  if (_slot.Claim(this)) Score::onEndSession.Join(this, &LeaderboardsSender::SendToLeaderBoard);
+}
+
+void LeaderboardsSender::SendToLeaderBoard(int score) { Leaderboards::SendToLeaderboard(score); }
