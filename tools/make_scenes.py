@@ -44,7 +44,7 @@ def main():
     write("scenes/scenes.json", ["scenes/loader.json", "scenes/tutorial.json", "scenes/game.json"])
     # The screens come first: their components (the colour theme among them) must be listening
     # before the weapon is spawned, which happens as the play field is created.
-    game = [language()] + [screens.ui_root()] + play_field.play_field(weapons) + [
+    game = [language(), screens.services(), screens.ui_root()] + play_field.play_field(weapons) + [
         play_field.run_effects(), play_field.audio(), screens.back_button(), play_field.auto_player()]
     write("scenes/game.json", {"objects": game})
 

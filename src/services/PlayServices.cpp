@@ -8,13 +8,13 @@ MOODCUT_COMPONENT(PlayServices);
 namespace {
 
 using platform::GameServicesClient;
-using platform::LogLine;
+using platform::TraceLogLine;
 
 GameServicesClient& Client() { return GameServicesClient::Current(); }
 
 // The client's callbacks may come from another thread on a phone: they only log.
 GameServicesClient::Done LogOutcome(const char* success, const char* failure) {
-  return [success, failure](bool ok) { LogLine(ok ? success : failure); };
+  return [success, failure](bool ok) { TraceLogLine(ok ? success : failure); };
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void PlayServices::IncrementEvent(const std::string& eventId, int stepsToIncreme
   // The client counts in unsigned steps: a negative count would wrap to billions.
   if (stepsToIncrement < 0) return;
   Client().IncrementEvent(eventId, static_cast<uint32_t>(stepsToIncrement));
-  LogLine("Increment Event");
+  TraceLogLine("Increment Event");
 }
 
 void PlayServices::ShowAchievementsUI() {

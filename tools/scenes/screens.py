@@ -77,9 +77,13 @@ def menu():
         label("Hint", "menu.hint", (0.5, 0.5), (0, -290),
               (860, 130), 44, DIM, font=FONT_LIGHT),
         # Above the weapon, which rests low across the screen.
-        icon_button("ShopButton", (0.5, 0), (-150, 470), "shop", 180, PANEL2, extra=[menu_element("Shop")]),
-        icon_button("SettingsButton", (0.5, 0), (150, 470), "settings", 180, PANEL2,
+        icon_button("AchievementsButton", (0.5, 0), (-330, 470), "trophy", 170, PANEL2,
+                    extra=[comp("ButtonAchievements")]),
+        icon_button("ShopButton", (0.5, 0), (-110, 470), "shop", 170, PANEL2, extra=[menu_element("Shop")]),
+        icon_button("SettingsButton", (0.5, 0), (110, 470), "settings", 170, PANEL2,
                     extra=[menu_element("Settings")]),
+        icon_button("LeaderboardButton", (0.5, 0), (330, 470), "medal", 170, PANEL2,
+                    extra=[comp("ButtonLeaderboards")]),
     ])
 
 
@@ -132,19 +136,33 @@ def toggle(name, caption, key, pos, glyph_name):
     ])
 
 
+# Where the contact button's mail goes.
+SUPPORT_EMAIL = "moodcut.support@quorvel.example"
+
+
+def talk_button(name, key, glyph_name, pos, behaviour):
+    """A button of the settings that opens a link: a glyph over its caption."""
+    return obj(name, [rect((0.5, 0.5), pos, (390, 230)), image(BUTTON, PANEL2, sliced=True), behaviour], [
+        obj("Glyph", [rect((0.5, 1), (0, -70), (90, 90)), image(glyph(glyph_name), SNOW, hit=False)]),
+        obj("Caption", [rect((0.5, 0), (0, 55), (370, 80)), *ltext(key, 40, SNOW)]),
+    ])
+
+
 def settings():
     screen = canvas("SettingsCanvas", 20, ["Settings"], [
         obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
-        obj("Panel", [rect((0.5, 0.5), (0, 0), (940, 900)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
+        obj("Panel", [rect((0.5, 0.5), (0, 0), (940, 1120)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
             label("Title", "settings.title", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
-            toggle("SoundToggle", "settings.sound_off", "soundOff", (0, 90), "sound_off"),
-            toggle("VibrationToggle", "settings.vibration_off", "vibrationOff", (0, -110), "vibration_off"),
+            toggle("SoundToggle", "settings.sound_off", "soundOff", (0, 200), "sound_off"),
+            toggle("VibrationToggle", "settings.vibration_off", "vibrationOff", (0, 0), "vibration_off"),
+            talk_button("MailButton", "settings.contact", "mail", (-205, -200), comp("SendMail", _email=SUPPORT_EMAIL)),
+            talk_button("RateButton", "settings.rate", "star", (205, -200), comp("RateThisApp")),
             label("VersionCaption", "settings.version", (0.5, 0), (-210, 80), (400, 80), 40, DIM, align="MiddleRight",
                   font=FONT_LIGHT),
             obj("Version", [rect((0.5, 0), (210, 80), (400, 80)), text("", 40, DIM, "MiddleLeft", FONT_LIGHT),
                             comp("AppVersionUpdater")]),
         ]),
-        closer("SettingsCloseButton", (0.5, 0.5), (400, 380)),
+        closer("SettingsCloseButton", (0.5, 0.5), (400, 490)),
     ])
     return fix_paths(screen, f"{UI_PATH}/SettingsCanvas")
 
@@ -169,3 +187,10 @@ def ui_root():
 
 def back_button():
     return obj("BackButton", [comp("BackButton")])
+
+
+def services():
+    """Game services and the review request. Before the screens: the player is signed in before the
+    stored totals are checked, so that a reset of edited totals is reported."""
+    return obj("Services", [comp("PlayServices"), comp("AchievementsUnlocker"), comp("EventsSender"),
+                            comp("LeaderboardsSender"), comp("ReviewRequester")])

@@ -20,4 +20,6 @@ void LogLine(std::string_view line) {
   Trace::Write("log", shown, nlohmann::json::array());
 }
 
+void TraceLogLine(std::string_view line) { Trace::Write("log", line, nlohmann::json::array()); }
+
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/content/ContentError.h"
-#include "platform/device/SystemLanguage.h"
 
 namespace platform {
 
@@ -19,17 +18,11 @@ ServicesCatalogue& Installed() {
   throw ContentError(file + ": " + where + ": " + what);
 }
 
-ServicesCatalogue::Localized ReadLocalized(const nlohmann::json& json, const std::string& file,
-                                           const std::string& where) {
-  if (json.is_string()) return {json.get<std::string>(), {}};
-  if (!json.is_object() || !json.contains("en") || !json["en"].is_string())
-    Fail(file, where, "expected a text, or an object with \"en\" and \"ru\" texts");
-  ServicesCatalogue::Localized text{json["en"].get<std::string>(), {}};
-  if (json.contains("ru")) {
-    if (!json["ru"].is_string()) Fail(file, where + ".ru", "expected a text");
-    text.ru = json["ru"].get<std::string>();
-  }
-  return text;
+std::string ReadText(const nlohmann::json& entry, const char* field, const std::string& file,
+                     const std::string& where) {
+  if (!entry.contains(field)) return {};
+  if (!entry[field].is_string()) Fail(file, where + "." + field, "expected a translation key");
+  return entry[field].get<std::string>();
 }
 
 std::vector<ServicesCatalogue::Item> ReadItems(const nlohmann::json& json, const std::string& key,
@@ -49,9 +42,8 @@ std::vector<ServicesCatalogue::Item> ReadItems(const nlohmann::json& json, const
     ServicesCatalogue::Item item{entry["name"].get<std::string>(), entry["id"].get<std::string>(), {}, {}};
     if (!ids.insert(item.id).second) Fail(file, where + ".id", "\"" + item.id + "\" is listed twice");
     if (!names.insert(item.name).second) Fail(file, where + ".name", "\"" + item.name + "\" is listed twice");
-    if (entry.contains("title")) item.title = ReadLocalized(entry["title"], file, where + ".title");
-    if (entry.contains("description"))
-      item.description = ReadLocalized(entry["description"], file, where + ".description");
+    item.title = ReadText(entry, "title", file, where);
+    item.description = ReadText(entry, "description", file, where);
     items.push_back(std::move(item));
   }
   return items;
@@ -67,18 +59,13 @@ const ServicesCatalogue::Item* FindId(const std::vector<ServicesCatalogue::Item>
 ServicesCatalogue ServicesCatalogue::FromJson(const nlohmann::json& json, const std::string& file) {
   if (!json.is_object()) Fail(file, "top level", "expected an object");
   for (const auto& [key, value] : json.items()) {
-    if (key != "achievements" && key != "events" && key != "leaderboards" && key != "texts")
+    if (key != "achievements" && key != "events" && key != "leaderboards")
       Fail(file, key, "unknown entry");
   }
   ServicesCatalogue catalogue;
   catalogue.achievements = ReadItems(json, "achievements", file);
   catalogue.events = ReadItems(json, "events", file);
   catalogue.leaderboards = ReadItems(json, "leaderboards", file);
-  if (json.contains("texts")) {
-    if (!json["texts"].is_object()) Fail(file, "texts", "expected an object of texts by key");
-    for (const auto& [key, value] : json["texts"].items())
-      catalogue.texts[key] = ReadLocalized(value, file, "texts." + key);
-  }
   return catalogue;
 }
 
@@ -94,12 +81,6 @@ const ServicesCatalogue::Item* ServicesCatalogue::FindAchievement(std::string_vi
 bool ServicesCatalogue::HasEvent(std::string_view id) const { return FindId(events, id) != nullptr; }
 const ServicesCatalogue::Item* ServicesCatalogue::FindLeaderboard(std::string_view id) const {
   return FindId(leaderboards, id);
-}
-
-std::string ServicesCatalogue::Text(std::string_view key) const {
-  const auto it = texts.find(key);
-  if (it == texts.end()) return std::string(key);
-  return it->second.In(SystemLanguage::Current() == SystemLanguage::Language::Russian);
 }
 
 const ServicesCatalogue& ServicesCatalogue::Current() { return Installed(); }

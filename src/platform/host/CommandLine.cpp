@@ -45,6 +45,7 @@ std::string UsageText() {
   --lang en|ru           the language instead of the system's
   --scene K              start in scene K instead of the loader scene
   --dump-prefs           print the stored preferences as JSON and exit
+  --offline              the game services cannot sign in (to see their failure paths)
   --help                 this text
   --version              the version
 )";
@@ -79,6 +80,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--scene") {
       o.scene = Number<int>(a, value());
     } else if (a == "--dump-prefs") o.dumpPrefs = true;
+    else if (a == "--offline") o.offline = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else throw UsageError("unknown option \"" + a + "\" (see --help)");

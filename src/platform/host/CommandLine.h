@@ -33,6 +33,7 @@ struct Options {
   std::string lang;  // "", "en" or "ru"
   int scene = 0;
   bool dumpPrefs = false;
+  bool offline = false;  // the game-services client fails to sign in
   bool help = false;
   bool version = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Time.h"
+#include "platform/gameservices/ServicesCatalogue.h"
 #include "platform/render/TextRenderer.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ auto LookUp(ContentLibrary& content, const std::string& key, Lookup&& lookup) {
 }  // namespace
 
 void ApplyContentSettings(ContentLibrary& content) {
+  ServicesCatalogue::SetCurrent({});  // a folder that names no catalogue has none
   std::error_code ec;
   if (!std::filesystem::is_regular_file(content.Root() / kFile, ec)) return;
   const nlohmann::json& settings = content.Document(kFile);
@@ -49,6 +51,13 @@ void ApplyContentSettings(ContentLibrary& content) {
         }
       }
       TextRenderer::SetIconSheet(std::move(icons));
+    } else if (key == "gameServices") {
+      // The console's catalogue of the game's achievements, events and leaderboards.
+      if (!value.is_string()) Fail(content, "gameServices: expected the catalogue's file name");
+      const std::string file = value.get<std::string>();
+      if (!std::filesystem::is_regular_file(content.Root() / file, ec))
+        Fail(content, "gameServices: there is no file " + content.Display(file));
+      ServicesCatalogue::SetCurrent(ServicesCatalogue::FromJson(content.Document(file), content.Display(file)));
     } else if (key == "fixedDeltaTime") {
       if (!value.is_number() || !(value.get<double>() > 0))
         Fail(content, "fixedDeltaTime: expected a positive number of seconds");

@@ -21,6 +21,8 @@
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/gameservices/GameServicesClient.h"
+#include "platform/gameservices/ServicesStore.h"
 #include "platform/host/ContentDir.h"
 #include "platform/host/ContentSettings.h"
 #include "platform/host/FrameLoop.h"
@@ -32,6 +34,7 @@
 #include "platform/render/PictureStore.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/review/ReviewService.h"
 
 namespace platform {
 
@@ -83,6 +86,14 @@ int RunGame(const Options& options) {
   HostSettings::Apply(options);
   MediaLibraries media(options.headless);
   PrefsStore::Install(prefs.get());
+  // The local game services and review service keep their data beside the preferences.
+  const std::unique_ptr<ServicesStore> servicesStore = ServicesStore::Open(DataDir(options));
+  GameServicesClient gameServices(*servicesStore, options.offline);
+  GameServicesClient::Install(&gameServices);
+  ReviewService::Install(servicesStore.get(), options.offline);
+  struct ServicesUninstaller {
+    ~ServicesUninstaller() { ReviewService::Install(nullptr, false); }
+  } servicesUninstaller;
   Time::Reset();
   Random::Seed(options.seed ? *options.seed
                             : static_cast<unsigned long long>(
