@@ -49,7 +49,7 @@ struct Showcase {
   ContentLibrary content{kShowcase};
   World world;
   Offscreen output;
-  FrameLoop loop{world, {[] {}, [this] { DrawFrame(world, *output.renderer); }, [] {}}};
+  FrameLoop loop{world, {[] {}, [this] { DrawFrame(world, *output.renderer); }, [] {}, {}}};
 
   Showcase() {
     ContentLibrary::SetCurrent(&content);

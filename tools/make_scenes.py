@@ -12,6 +12,7 @@ ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 
+import ads  # noqa: E402
 import play_field  # noqa: E402
 import screens  # noqa: E402
 from layout import comp, obj  # noqa: E402
@@ -45,7 +46,7 @@ def main():
     # The screens come first: their components (the colour theme among them) must be listening
     # before the weapon is spawned, which happens as the play field is created.
     game = [language(), screens.services(), screens.ui_root()] + play_field.play_field(weapons) + [
-        play_field.run_effects(), play_field.audio(), screens.back_button(), play_field.auto_player()]
+        play_field.run_effects(), play_field.audio(), screens.back_button(), play_field.auto_player()] + ads.ads_objects()
     write("scenes/game.json", {"objects": game})
 
 

@@ -13,6 +13,14 @@ void Time::Advance(double realSeconds) {
   ++frameCount;
 }
 
+void Time::AdvancePaused(double realSeconds) {
+  const double capped = std::clamp(realSeconds, 0.0, static_cast<double>(maximumDeltaTime));
+  unscaledDeltaTime = static_cast<float>(capped);
+  deltaTime = 0.0f;
+  unscaledTime += capped;
+  ++frameCount;
+}
+
 void Time::Reset() {
   deltaTime = unscaledDeltaTime = 0.0f;
   timeScale = 1.0f;

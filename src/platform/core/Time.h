@@ -17,6 +17,9 @@ struct Time {
 
   // Starts the next frame, `realSeconds` after the previous one.
   static void Advance(double realSeconds);
+  // Starts the next frame while the game is paused behind a platform screen: real time and the
+  // frame count go on, scaled time stands still.
+  static void AdvancePaused(double realSeconds);
   static void Reset();
 };
 

@@ -22,7 +22,11 @@ class Trace {
   static void SetSink(std::function<void(const std::string&)> sink);
   static void Close();
 
+  // Stamped with the frame clock. Safe from any thread; a line from another thread says which
+  // frame and time it belongs to with WriteAt.
   static void Write(std::string_view kind, std::string_view name, const nlohmann::json& args);
+  static void WriteAt(long long frame, double time, std::string_view kind, std::string_view name,
+                      const nlohmann::json& args);
   static void Channel(std::string_view name, const nlohmann::json& args) { Write("channel", name, args); }
   static void Platform(std::string_view name, const nlohmann::json& args) { Write("platform", name, args); }
 

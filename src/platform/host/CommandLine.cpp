@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
+
+#include "platform/ads/AdBehaviour.h"
 
 namespace platform {
 
@@ -46,6 +49,8 @@ std::string UsageText() {
   --scene K              start in scene K instead of the loader scene
   --dump-prefs           print the stored preferences as JSON and exit
   --offline              the game services cannot sign in (to see their failure paths)
+  --ads MODE             the local rewarded videos: always (every load fills), never,
+                         fail-every:N (every Nth load fails) or show-fails
   --help                 this text
   --version              the version
 )";
@@ -81,6 +86,14 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       o.scene = Number<int>(a, value());
     } else if (a == "--dump-prefs") o.dumpPrefs = true;
     else if (a == "--offline") o.offline = true;
+    else if (a == "--ads") {
+      o.ads = value();
+      try {
+        ads::AdBehaviour().Override(o.ads);
+      } catch (const std::invalid_argument& e) {
+        throw UsageError(std::string("--ads: ") + e.what());
+      }
+    }
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else throw UsageError("unknown option \"" + a + "\" (see --help)");

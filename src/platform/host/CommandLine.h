@@ -34,6 +34,7 @@ struct Options {
   int scene = 0;
   bool dumpPrefs = false;
   bool offline = false;  // the game-services client fails to sign in
+  std::string ads;  // "": as content says; always, never, fail-every:N or show-fails
   bool help = false;
   bool version = false;
 };

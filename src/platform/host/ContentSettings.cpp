@@ -1,6 +1,9 @@
 #include "platform/host/ContentSettings.h"
 
 #include <filesystem>
+#include <stdexcept>
+
+#include "platform/ads/AdBehaviour.h"
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
@@ -30,6 +33,7 @@ auto LookUp(ContentLibrary& content, const std::string& key, Lookup&& lookup) {
 
 void ApplyContentSettings(ContentLibrary& content) {
   ServicesCatalogue::SetCurrent({});  // a folder that names no catalogue has none
+  ads::AdBehaviour::SetFromContent({});
   std::error_code ec;
   if (!std::filesystem::is_regular_file(content.Root() / kFile, ec)) return;
   const nlohmann::json& settings = content.Document(kFile);
@@ -62,6 +66,15 @@ void ApplyContentSettings(ContentLibrary& content) {
       if (!value.is_number() || !(value.get<double>() > 0))
         Fail(content, "fixedDeltaTime: expected a positive number of seconds");
       Time::fixedDeltaTime = value.get<float>();
+    } else if (key == "ads") {
+      try {
+        ads::AdBehaviour behaviour = ads::AdBehaviour::FromJson(value);
+        for (const std::string& sprite : behaviour.trailerSprites)
+          LookUp(content, "ads: trailer", [&] { return content.FindSprite(sprite); });
+        ads::AdBehaviour::SetFromContent(std::move(behaviour));
+      } catch (const std::invalid_argument& e) {
+        Fail(content, std::string("ads: ") + e.what());
+      }
     } else {
       Fail(content, "unknown setting \"" + key + "\"");
     }

@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/overlay/OverlayStack.h"
 
 namespace platform {
 
@@ -11,11 +12,35 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-void FrameLoop::Step(double realSeconds) {
-  SceneManager::Tick(_world);
-  Time::Advance(realSeconds);
-  _world.RunPendingStarts();
+bool FrameLoop::Paused() const {
+  const OverlayStack* overlays = _world.FindService<OverlayStack>();
+  return overlays && overlays->Any();
+}
 
+void FrameLoop::Step(double realSeconds) {
+  if (Paused()) {
+    Time::AdvancePaused(realSeconds);
+  } else {
+    SceneManager::Tick(_world);
+    Time::Advance(realSeconds);
+  }
+  if (_hooks.platform) _hooks.platform();
+  const bool paused = Paused();
+  if (!paused) RunStartsAndPhysics();
+  if (_hooks.input) _hooks.input();
+  if (!paused) {
+    _world.RunUpdate();
+    _world.RunTasks();
+    _world.RunOnGUI();
+  }
+  if (OverlayStack* overlays = _world.FindService<OverlayStack>()) overlays->Update(Time::unscaledTime);
+  if (_hooks.draw) _hooks.draw();
+  if (_hooks.endOfFrame) _hooks.endOfFrame();
+  _world.EndFrame();
+}
+
+void FrameLoop::RunStartsAndPhysics() {
+  _world.RunPendingStarts();
   _fixedAccumulator += Time::deltaTime;
   for (int i = 0; i < kMaxFixedStepsPerFrame && _fixedAccumulator >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0;
        ++i) {
@@ -23,14 +48,6 @@ void FrameLoop::Step(double realSeconds) {
     _fixedAccumulator -= Time::fixedDeltaTime;
   }
   if (_fixedAccumulator > Time::fixedDeltaTime) _fixedAccumulator = 0.0;
-
-  if (_hooks.input) _hooks.input();
-  _world.RunUpdate();
-  _world.RunTasks();
-  _world.RunOnGUI();
-  if (_hooks.draw) _hooks.draw();
-  if (_hooks.endOfFrame) _hooks.endOfFrame();
-  _world.EndFrame();
 }
 
 }  // namespace platform

@@ -23,6 +23,7 @@
 #include "platform/device/Device.h"
 #include "platform/gameservices/GameServicesClient.h"
 #include "platform/gameservices/ServicesStore.h"
+#include "platform/host/AdHosting.h"
 #include "platform/host/ContentDir.h"
 #include "platform/host/ContentSettings.h"
 #include "platform/host/FrameLoop.h"
@@ -30,6 +31,7 @@
 #include "platform/host/GameInput.h"
 #include "platform/host/HostSettings.h"
 #include "platform/host/ScriptPlayer.h"
+#include "platform/overlay/OverlayStack.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/render/PictureStore.h"
 #include "platform/prefs/PrefsStore.h"
@@ -141,6 +143,13 @@ int RunGame(const Options& options) {
   std::map<long long, std::filesystem::path> shotFiles;
   for (const Screenshot& s : options.screenshots) shotFiles[s.frame] = s.file;
 
+  std::unique_ptr<AdHosting> ads;
+  try {
+    ads = std::make_unique<AdHosting>(world, *content, options.ads, options.headless);
+  } catch (const ContentError& e) {
+    return Fail(e.what());
+  }
+
   GameInput input(world);
   std::unique_ptr<ScriptPlayer> player;
   if (!options.inputScript.empty())
@@ -157,12 +166,14 @@ int RunGame(const Options& options) {
                               const long long frame = Time::frameCount;
                               if (Renderer* renderer = output->FrameRenderer(frame)) {
                                 DrawFrame(world, *renderer);
+                                world.Service<OverlayStack>().Draw(*renderer);
                                 auto shot = shotFiles.find(frame);
                                 if (!output->Present(shot == shotFiles.end() ? std::filesystem::path() : shot->second))
                                   status = 2;
                               }
                             },
                             [&] { input.EndFrame(); },
+                            [&] { ads->Sync(); },
                         });
   try {
     SceneManager::LoadScene(options.scene);
@@ -176,6 +187,7 @@ int RunGame(const Options& options) {
     status = Fail(e.what());
   }
   world.UnloadScene();
+  ads.reset();  // its thread ends before the kept objects and the world go
   PictureStore::Shared().Clear();
   PrefsStore::Install(nullptr);
   ContentLibrary::SetCurrent(nullptr);

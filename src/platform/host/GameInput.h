@@ -7,10 +7,11 @@ namespace platform {
 class World;
 
 // Routes the window's and the input script's input into the game: pointers to the UI's event
-// system, the back key, focus changes and quit.
+// system (or to the platform screen on top, while one is up), the back key, focus changes (also
+// those of the platform screens) and quit.
 class GameInput {
  public:
-  explicit GameInput(World& world) : _world(world) {}
+  explicit GameInput(World& world);
 
   FrameOutput::Events Events();
   InputTarget Target();
