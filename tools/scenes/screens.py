@@ -1,4 +1,5 @@
 """The canvases of the game scene: menu, run, results, shop and settings."""
+import ads
 from layout import (CLEAR, DIM, FONT_LIGHT, GEM, GOLD, INK, MINT, NIGHT, PANEL, PANEL2, SNOW, action, canvas, comp,
                     image, label, ltext, obj, rect, stretch, text)
 
@@ -95,6 +96,12 @@ def game():
     ], pop=False)
 
 
+def reward_slot():
+    """The video button of the Over panel (tools/scenes/ads.py)."""
+    components, children = ads.reward_slot(f"{UI_PATH}/OverCanvas/Panel/RewardSlot")
+    return obj("RewardSlot", [rect((0.5, 0), (0, 100), (700, 150)), *components], children)
+
+
 def over():
     def haul(name, pos, color):
         return obj(name, [rect((0.5, 0.5), pos, (700, 150)), text("0", 110, color)])
@@ -103,7 +110,7 @@ def over():
             label("Title", "over.title", (0.5, 1), (0, -120), (800, 140), 90, SNOW),
             haul("SessionKills", (0, 60), GOLD),
             haul("SessionGems", (0, -120), GEM),
-            obj("RewardSlot", [rect((0.5, 0), (0, 100), (700, 150))]),
+            reward_slot(),
         ]),
         wide_button("ReplayButton", (0.5, 0.5), (0, -420), "over.again",
                     extra=[comp("Button", onClick=[action(UI_PATH, "UI", "StartGame")]),
