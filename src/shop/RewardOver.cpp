@@ -31,6 +31,12 @@ void RewardOver::Awake() {
   }
   if (!_buttonText) _buttonText = gameObject().GetComponentInChildren<platform::Text>(true);
   if (!_score) _score = gameObject().world()->FindObjectOfType<Score>(true);
+  WriteLabel();
+}
+
+void RewardOver::WriteLabel() {
+  if (_buttonText)
+    _buttonText->SetText(fmt::format(fmt::runtime(_rewardedText.empty() ? REWARDED_TEXT : _rewardedText), _multiplier));
 }
 
 void RewardOver::OnEnable() { JoinWhileEnabled(Emoji::onMiss, &RewardOver::ShowButton); }
@@ -40,8 +46,7 @@ void RewardOver::SetMultiplier() {
   _dropValue = MultiplierOf(_drop);
   if (_dropValue == _multiplier) return;  // the label keeps its text
   _multiplier = _dropValue;
-  if (_buttonText)
-    _buttonText->SetText(fmt::format(fmt::runtime(_rewardedText.empty() ? REWARDED_TEXT : _rewardedText), _multiplier));
+  WriteLabel();
 }
 
 void RewardOver::GiveReward() {

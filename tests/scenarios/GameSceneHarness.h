@@ -79,6 +79,9 @@ class GameSceneHarness {
 
   ~GameSceneHarness() {
     _world.UnloadScene();
+    // And what the scene kept across loads (the ad overlay, say): the game is over.
+    for (platform::SceneObject* kept : std::vector<platform::SceneObject*>(_world.Roots())) _world.Destroy(kept);
+    _world.EndFrame();
     // Channels are static: a listener left behind by the scene would be called by the next one.
     for (const platform::ChannelBase* channel : platform::ChannelBase::All())
       EXPECT_EQ(channel->ListenerCount(), 0u) << channel->Name() << " still has listeners after the scene went";

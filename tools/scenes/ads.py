@@ -33,7 +33,8 @@ def reward_slot(slot_path):
                                             action(slot_path, "RewardedAdButtonVisibility", "SetVisibility", False)]),
         comp("ButtonScaler", isActive=True),
     ], [
-        obj("Caption", [stretch(), text(REWARD_LABEL.format(2), 84, SNOW)]),
+        # RewardOver writes the label with the icon when it is created.
+        obj("Caption", [stretch(), text("\u00d72", 84, SNOW)]),
     ], active=False)
     components = [
         comp("RewardedAdButtonVisibility", _button=button_path),
