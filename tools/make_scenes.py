@@ -15,7 +15,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 import ads  # noqa: E402
 import play_field  # noqa: E402
 import screens  # noqa: E402
-from layout import comp, obj  # noqa: E402
+import startup  # noqa: E402
 
 
 def write(rel, data):
@@ -28,11 +28,6 @@ def count(folder, prefix):
     return len(list((CONTENT / "sprites" / folder).glob(prefix + "_*.png")))
 
 
-def language():
-    """First in every scene, so that every text of the scene is made in the player's language."""
-    return obj("Language", [comp("LanguageSetter")])
-
-
 def main():
     weapons = play_field.load_weapons(CONTENT)
     for rel, asset in play_field.data_assets((count("faces", "angry"), count("faces", "friendly")),
@@ -42,10 +37,15 @@ def main():
     for w in weapons:
         write(f"templates/{w['name']}.json", play_field.weapon_template(w))
 
+    write("templates/ConsentWindow.json", startup.consent_window())
+    write(startup.CONSENT_CLIP, startup.consent_clip())
+
     write("scenes/scenes.json", ["scenes/loader.json", "scenes/tutorial.json", "scenes/game.json"])
+    write("scenes/loader.json", startup.loader_scene())
+    write("scenes/tutorial.json", startup.tutorial_scene(weapons))
     # The screens come first: their components (the colour theme among them) must be listening
     # before the weapon is spawned, which happens as the play field is created.
-    game = [language(), screens.services(), screens.ui_root()] + play_field.play_field(weapons) + [
+    game = [startup.language(), screens.services(), screens.ui_root()] + play_field.play_field(weapons) + [
         play_field.run_effects(), play_field.audio(), screens.back_button(), play_field.auto_player()] + ads.ads_objects()
     write("scenes/game.json", {"objects": game})
 

@@ -23,6 +23,8 @@ void AutoPlayer::Describe(platform::TypeBuilder<AutoPlayer>& t) {
       .Field("_weapon", &AutoPlayer::_weapon)
       .Field("_tapArea", &AutoPlayer::_tapArea)
       .Field("_startButtons", &AutoPlayer::_startButtons)
+      .Field("_promptButtons", &AutoPlayer::_promptButtons)
+      .Field("_promptNames", &AutoPlayer::_promptNames)
       .Field("_targets", &AutoPlayer::_targets)
       .Field("_reach", &AutoPlayer::_reach)
       .Field("_innerReach", &AutoPlayer::_innerReach)
@@ -31,15 +33,39 @@ void AutoPlayer::Describe(platform::TypeBuilder<AutoPlayer>& t) {
       .Field("_pressDelay", &AutoPlayer::_pressDelay);
 }
 
+// Outside a run no target is in the air, so the taps only ever come during one (or during the
+// tutorial, whose state may say otherwise).
 void AutoPlayer::Update() {
-  if (!platform::HostSettings::autoplay || !_ui) return;
-  if (_ui->currentState == CanvasState::Game)
-    TapWhenWorthIt();
+  if (!platform::HostSettings::autoplay) return;
+  TapWhenWorthIt();
+  PressPrompts();
+  if (_ui && _ui->currentState == CanvasState::Game)
+    _idleSeconds = 0.0f;
   else
     PressWhenIdle();
 }
 
+// A prompt is looked at for the press delay from when it shows.
+void AutoPlayer::PressPrompts() {
+  platform::SceneObject* prompt = ShowingPrompt();
+  if (!prompt) {
+    _promptSeconds = 0.0f;
+    return;
+  }
+  _promptSeconds += platform::Time::unscaledDeltaTime;
+  if (_promptSeconds >= _pressDelay && Tap(prompt)) _promptSeconds = 0.0f;
+}
+
+platform::SceneObject* AutoPlayer::ShowingPrompt() const {
+  for (platform::SceneObject* button : _promptButtons)
+    if (Pressable(button)) return button;
+  for (const std::string& name : _promptNames)
+    if (platform::SceneObject* button = platform::World::Current().Find(name); Pressable(button)) return button;
+  return nullptr;
+}
+
 void AutoPlayer::PressWhenIdle() {
+  if (_startButtons.empty()) return;
   _idleSeconds += platform::Time::unscaledDeltaTime;
   if (_idleSeconds < _pressDelay) return;
   for (platform::SceneObject* button : _startButtons)
@@ -50,7 +76,6 @@ void AutoPlayer::PressWhenIdle() {
 }
 
 void AutoPlayer::TapWhenWorthIt() {
-  _idleSeconds = 0.0f;
   if (!_weapon || _weapon->isRotating()) return;
   const platform::SceneObject& pivot = _weapon->gameObject();
   const platform::Vec3 at = pivot.transform().Position();
@@ -100,10 +125,14 @@ AutoPlayer::Verdict AutoPlayer::SwingMeets(const Emoji& target, Vec2 pivot, bool
   return Verdict::Nothing;
 }
 
+// Only what a player could press: the control must be the one showing at that point.
+bool AutoPlayer::Pressable(platform::SceneObject* object) const {
+  return object && platform::CheckPressable(platform::World::Current(), *object).pressable();
+}
+
 bool AutoPlayer::Tap(platform::SceneObject* object) {
   if (!object) return false;
   platform::World& world = platform::World::Current();
-  // Only what a player could press: the control must be the one showing at that point.
   const platform::PressCheck check = platform::CheckPressable(world, *object);
   if (!check.pressable()) return false;
   const Vec2 centre = check.centre;

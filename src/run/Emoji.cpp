@@ -12,24 +12,7 @@
 
 MOODCUT_COMPONENT(Emoji);
 
-void Emoji::Describe(platform::TypeBuilder<Emoji>& t) {
-  t.Field("_emotion", &Emoji::_emotion)
-      .Field("_phraseSprites", &Emoji::_phraseSprites)
-      .Field("_phraseRenderer", &Emoji::_phraseRenderer)
-      .Field("_phraseCollider", &Emoji::_phraseCollider)
-      .Field("_emojiBadSprites", &Emoji::_emojiBadSprites)
-      .Field("_emojiGoodSprites", &Emoji::_emojiGoodSprites)
-      .Field("_bitsSprite", &Emoji::_bitsSprite)
-      .Field("_emojiRenderer", &Emoji::_emojiRenderer)
-      .Field("_rigidbody", &Emoji::_rigidbody)
-      .Field("_throwTorque", &Emoji::_throwTorque)
-      .Field("_chanceFriend", &Emoji::_chanceFriend)
-      .Field("_chanceGem", &Emoji::_chanceGem);
-  t.Method("SetPosition", &Emoji::SetPosition)
-      .Method("Throw", &Emoji::Throw)
-      .Method("SetEmoji", &Emoji::SetEmoji)
-      .Method("Die", &Emoji::Die);
-}
+void Emoji::Describe(platform::TypeBuilder<Emoji>& t) { DescribeEmoji(t); }
 
 namespace {
 const platform::Sprite* RandomEntry(const SpritesData& data) {

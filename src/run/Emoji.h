@@ -43,10 +43,16 @@ class Emoji : public platform::Component {
   Emotion emotion() const { return _emotion; }
   bool isKilled() const { return _isKilled; }
 
+ protected:
+  // The tuned fields and bound methods, for this type and the targets derived from it.
+  template <class T>
+  static void DescribeEmoji(platform::TypeBuilder<T>& t);
+
+  void OnTriggerEnter2D(platform::Collider& other) override;
+
  private:
   friend struct EmojiTestAccess;
 
-  void OnTriggerEnter2D(platform::Collider& other) override;
   void Kill();
   // The content's body, or the one on this object: a target may be retired before it ever woke.
   platform::Rigidbody2D& Body();
@@ -68,3 +74,24 @@ class Emoji : public platform::Component {
   float _randomY = 0.0f;
   bool _isKilled = false;
 };
+
+// Instantiated where the field types are complete (Emoji.cpp and the derived targets' sources).
+template <class T>
+void Emoji::DescribeEmoji(platform::TypeBuilder<T>& t) {
+  t.Field("_emotion", static_cast<Emotion T::*>(&Emoji::_emotion))
+      .Field("_phraseSprites", static_cast<SpritesData* T::*>(&Emoji::_phraseSprites))
+      .Field("_phraseRenderer", static_cast<platform::SpriteRenderer* T::*>(&Emoji::_phraseRenderer))
+      .Field("_phraseCollider", static_cast<platform::BoxCollider2D* T::*>(&Emoji::_phraseCollider))
+      .Field("_emojiBadSprites", static_cast<SpritesData* T::*>(&Emoji::_emojiBadSprites))
+      .Field("_emojiGoodSprites", static_cast<SpritesData* T::*>(&Emoji::_emojiGoodSprites))
+      .Field("_bitsSprite", static_cast<const platform::Sprite* T::*>(&Emoji::_bitsSprite))
+      .Field("_emojiRenderer", static_cast<platform::SpriteRenderer* T::*>(&Emoji::_emojiRenderer))
+      .Field("_rigidbody", static_cast<platform::Rigidbody2D* T::*>(&Emoji::_rigidbody))
+      .Field("_throwTorque", static_cast<float T::*>(&Emoji::_throwTorque))
+      .Field("_chanceFriend", static_cast<float T::*>(&Emoji::_chanceFriend))
+      .Field("_chanceGem", static_cast<float T::*>(&Emoji::_chanceGem));
+  t.Method("SetPosition", static_cast<void (T::*)()>(&Emoji::SetPosition))
+      .Method("Throw", static_cast<void (T::*)()>(&Emoji::Throw))
+      .Method("SetEmoji", static_cast<void (T::*)()>(&Emoji::SetEmoji))
+      .Method("Die", static_cast<void (T::*)()>(&Emoji::Die));
+}

@@ -76,22 +76,40 @@ def burst(name, color, position, sprite="sprites/ui/particle_spark.png", count=2
     ], position=position, tag=tag)
 
 
-def play_field(weapons):
+def camera():
+    return obj("Main Camera", [comp("Camera", orthographicSize=8.0, backgroundColor=NIGHT)], tag="MainCamera",
+               position=(0, 0, -10))
+
+
+def finish(y=FINISH_Y):
+    """The bottom trigger that retires what falls out."""
+    return obj("Finish", [comp("BoxCollider2D", isTrigger=True, size=[30, 1])], position=(0, y), tag="Finish")
+
+
+def weapon_pivot(weapons, position=PIVOT):
+    """The weapon's grip with the equipped weapon spawned on it."""
     start = next(w for w in weapons if w["group"] == "start")
+    return obj("WeaponPivot", [comp("Weapon", _speed=0.25, _leftRotation=[0, 0, 90], _leftScale=[1, 1, 1],
+                                    _rightRotation=[0, 0, 270], _righScale=[-1, 1, 1])], [
+        obj("WeaponSpawner", [comp("WeaponSpawner", _toSpawn={"template": start["name"]},
+                                   _prefs="current_weapon")]),
+    ], position=position)
+
+
+def sound(name, clip, volume=0.8):
+    return obj(name, [comp("AudioSource", clip=f"sounds/{clip}.wav", volume=volume)])
+
+
+def play_field(weapons):
     targets = [instance("Emoji", name=f"Emoji {i}", position=(0, 12 + i, 0)) for i in range(POOL_SIZE)]
     return [
-        obj("Main Camera", [comp("Camera", orthographicSize=8.0, backgroundColor=NIGHT)], tag="MainCamera",
-            position=(0, 0, -10)),
+        camera(),
         obj("Simulation", [comp("BasicSimulation")]),
         obj("Spawner", [comp("EmojiSpawner", _delayMin=0.5, _delayMax=1.0,
                              _emojis=[f"Targets/Emoji {i}" for i in range(POOL_SIZE)])]),
         obj("Targets", [], targets),
-        obj("Finish", [comp("BoxCollider2D", isTrigger=True, size=[30, 1])], position=(0, FINISH_Y), tag="Finish"),
-        obj("WeaponPivot", [comp("Weapon", _speed=0.25, _leftRotation=[0, 0, 90], _leftScale=[1, 1, 1],
-                                 _rightRotation=[0, 0, 270], _righScale=[-1, 1, 1])], [
-            obj("WeaponSpawner", [comp("WeaponSpawner", _toSpawn={"template": start["name"]},
-                                       _prefs="current_weapon")]),
-        ], position=PIVOT),
+        finish(),
+        weapon_pivot(weapons),
         burst("EnemyFx", SNOW, (0, -2.2), tag="Colorize"),
         burst("GemFx", GEM, (0, -2.2), sprite="sprites/ui/particle_dot.png", count=18),
     ]
@@ -120,13 +138,11 @@ def run_effects():
 
 
 def audio():
-    def source(name, clip, volume=0.8):
-        return obj(name, [comp("AudioSource", clip=f"sounds/{clip}.wav", volume=volume)])
     sounds = {"_attack1": "swing1", "_attack2": "swing2", "_killEnemy1": "cut1", "_killEnemy2": "cut2",
               "_killGem": "gem", "_gameOver": "game_over", "_unlock": "unlock"}
     fields = {field: f"Audio/{field[1:]}" for field in sounds}
     return obj("Audio", [comp("Sounds", _prefsKey="soundOff", **fields), comp("Vibrator", _prefsKey="vibrationOff")],
-               [source(field[1:], clip) for field, clip in sounds.items()] + [source("Click", "click", 0.5)])
+               [sound(field[1:], clip) for field, clip in sounds.items()] + [sound("Click", "click", 0.5)])
 
 
 def load_weapons(content):

@@ -18,7 +18,7 @@ class FrameOutput {
  public:
   struct Events {
     std::function<void(int finger, Vec2 canvas)> pointerDown, pointerMove, pointerUp;
-    std::function<void()> backKey, quit;
+    std::function<void()> backKey, statsKey, quit;
     std::function<void(bool focused)> focus;
   };
 

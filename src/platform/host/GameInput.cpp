@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/device/BackKey.h"
 #include "platform/overlay/OverlayStack.h"
+#include "platform/device/StatsKey.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Pressable.h"
 
@@ -28,6 +29,7 @@ FrameOutput::Events GameInput::Events() {
       _world.Service<EventSystem>().PointerUp(finger, at);
   };
   e.backKey = [] { BackKey::Press(); };
+  e.statsKey = [] { StatsKey::Press(); };
   e.focus = [this](bool focused) { Focus(focused); };
   e.quit = [this] { _world.Quit(); };
   return e;
@@ -67,6 +69,9 @@ void GameInput::Focus(bool focused) {
   _world.BroadcastApplicationFocus(focused);
 }
 
-void GameInput::EndFrame() { BackKey::EndFrame(); }
+void GameInput::EndFrame() {
+  BackKey::EndFrame();
+  StatsKey::EndFrame();
+}
 
 }  // namespace platform

@@ -98,6 +98,7 @@ class WindowOutput final : public FrameOutput {
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) events.backKey();
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) events.statsKey();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
