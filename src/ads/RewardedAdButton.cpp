@@ -49,6 +49,14 @@ void RewardedAdButton::OnApplicationFocus(bool focused) {
   if (focused) ApplyReward();
 }
 
+void RewardedAdButton::OnEnable() {
+  // Hidden while the focus came back (its object inactive, so it missed the change), a due
+  // reward is applied when the button shows again rather than lost. Nothing enables objects
+  // while a video is up: the game is paused behind it.
+  _focused = true;
+  ApplyReward();
+}
+
 void RewardedAdButton::Update() {
   // A reward reported after the focus already came back is applied now, not at some later
   // focus change that may never come.

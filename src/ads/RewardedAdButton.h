@@ -17,6 +17,7 @@ class RewardedAdButton : public platform::Component {
   // Bound to the button's click: starts a video if one is loaded, else does nothing.
   void ShowRewarded();
 
+  void OnEnable() override;
   void OnApplicationFocus(bool focused) override;
   void Update() override;
   void OnDestroy() override;

@@ -41,8 +41,10 @@ void RewardOver::WriteLabel() {
 
 void RewardOver::OnEnable() { JoinWhileEnabled(Emoji::onMiss, &RewardOver::ShowButton); }
 
-void RewardOver::SetMultiplier() {
-  _drop = platform::Random::Value();
+void RewardOver::SetMultiplier() { ApplyDraw(platform::Random::Value()); }
+
+void RewardOver::ApplyDraw(float draw) {
+  _drop = draw;
   _dropValue = MultiplierOf(_drop);
   if (_dropValue == _multiplier) return;  // the label keeps its text
   _multiplier = _dropValue;

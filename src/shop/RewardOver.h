@@ -31,6 +31,8 @@ class RewardOver : public platform::Component {
 
   void ShowButton() { SetMultiplier(); }
   void SetMultiplier();
+  // What a draw in 0..1 does to the offer.
+  void ApplyDraw(float draw);
   // The label for the multiplier on offer (also when created: content's text has no icon).
   void WriteLabel();
   // The multiplier a draw in 0..1 gives.
