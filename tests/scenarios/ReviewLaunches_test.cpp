@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gameservices/ServicesStore.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "scenarios/GameBinaryRun.h"
 
@@ -52,27 +53,59 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{"far_beyond", 5000, {false}}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(ReviewPrompt, ShowsOnceOverTenLaunchesAndTheAnswerIsKept) {
+void StoreLaunchCount(const std::filesystem::path& data, int count) {
+  auto prefs = platform::PrefsDatabase::Open(data);
+  prefs->SetInt("_launchCount", count);
+}
+
+std::vector<platform::ServicesStore::Review> KeptReviews(const std::filesystem::path& data) {
+  return platform::ServicesStore::Open(data)->Reviews();
+}
+
+TEST(ReviewPrompt, ShowsOnceOverTenLaunchesAndAPromptLeftOpenCountsAsNotNow) {
   test_support::TempDir dir;
   const auto data = dir / "data";
-  int shown = 0, answered = 0;
-  for (int launch = 1; launch <= 10; ++launch) {
-    const auto run = RunGameScene(data, kLaunch);
-    shown += int(run.trace.Count("review.shown"));
-    answered += int(run.trace.Count("review.answer"));
-  }
+  int shown = 0;
+  for (int launch = 1; launch <= 10; ++launch) shown += int(RunGameScene(data, kLaunch).trace.Count("review.shown"));
   // The fifth launch shows it; the tenth asks within the quiet period and is turned down.
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(answered, 1);
+  const auto reviews = KeptReviews(data);
+  ASSERT_EQ(reviews.size(), 1u);
+  EXPECT_EQ(reviews[0].answer, platform::ServicesStore::ReviewAnswer::NotNow);
+}
+
+TEST(ReviewPrompt, TheGameWaitsBehindItAndAStarIsKeptAndTraced) {
+  test_support::TempDir dir;
+  const auto data = dir / "data";
+  StoreLaunchCount(data, 4);
+  const auto run = RunGameScene(data, BinaryRunOptions().Frames(200).Script("at 1.5 click ReviewStar4\nat 2.5 click PlayButton\n"));
+  EXPECT_EQ(run.trace.Sequence({"review.shown", "focus", "review.answer", "UI.onGameStart"}),
+            (std::vector<std::string>{"review.shown []", "focus [false]", "focus [true]", "review.answer [\"Star4\"]",
+                                      "UI.onGameStart []"}));
+  const auto reviews = KeptReviews(data);
+  ASSERT_EQ(reviews.size(), 1u);
+  EXPECT_EQ(reviews[0].answer, platform::ServicesStore::ReviewAnswer::Star4);
+}
+
+TEST(ReviewPrompt, OnlyItsOwnControlsCanBePressedAndTheBackKeyAnswersNotNow) {
+  test_support::TempDir dir;
+  const auto data = dir / "data";
+  StoreLaunchCount(data, 4);
+  const auto blocked = RunGameScene(data, BinaryRunOptions().Frames(200).Script("at 1.5 click PlayButton\n").ExitStatus(2));
+  EXPECT_NE(blocked.process.err.find("the review prompt is over the game"), std::string::npos) << blocked.process.err;
+
+  const auto again = dir / "again";  // a fresh install: the first one's prompt starts a quiet period
+  StoreLaunchCount(again, 4);
+  const auto back = RunGameScene(again, BinaryRunOptions().Frames(200).Script("at 1.5 key back\nat 2 click PlayButton\n"));
+  EXPECT_EQ(back.trace.Args("review.answer"), (std::vector<nlohmann::json>{nlohmann::json::array({"NotNow"})}));
+  EXPECT_EQ(back.trace.Count("UI.onGameStart"), 1u);
+  EXPECT_EQ(back.trace.Count("quit"), 0u);  // the back key went to the prompt, not to the game
 }
 
 TEST(ReviewPrompt, OfflineTheRequestFailsAndNothingShows) {
   test_support::TempDir dir;
   const auto data = dir / "data";
-  {
-    auto prefs = platform::PrefsDatabase::Open(data);
-    prefs->SetInt("_launchCount", 4);
-  }
+  StoreLaunchCount(data, 4);
   const auto traceFile = dir / "trace.jsonl";
   const auto result = test_support::RunGame({"--headless", "--scene", "2", "--frames", "120", "--offline",
                                              "--data-dir", data.string(), "--trace", traceFile.string()});

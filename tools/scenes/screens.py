@@ -162,8 +162,8 @@ def settings():
             label("Title", "settings.title", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
             toggle("SoundToggle", "settings.sound_off", "soundOff", (0, 200), "sound_off"),
             toggle("VibrationToggle", "settings.vibration_off", "vibrationOff", (0, 0), "vibration_off"),
-            talk_button("MailButton", "settings.contact", "mail", (-205, -200), comp("SendMail", _email=SUPPORT_EMAIL)),
-            talk_button("RateButton", "settings.rate", "star", (205, -200), comp("RateThisApp")),
+            talk_button("MailButton", "settings.contact", "mail", (-205, -230), comp("SendMail", _email=SUPPORT_EMAIL)),
+            talk_button("RateButton", "settings.rate", "star", (205, -230), comp("RateThisApp")),
             label("VersionCaption", "settings.version", (0.5, 0), (-210, 80), (400, 80), 40, DIM, align="MiddleRight",
                   font=FONT_LIGHT),
             obj("Version", [rect((0.5, 0), (210, 80), (400, 80)), text("", 40, DIM, "MiddleLeft", FONT_LIGHT),
@@ -198,6 +198,7 @@ def back_button():
 
 def services():
     """Game services and the review request. Before the screens: the player is signed in before the
-    stored totals are checked, so that a reset of edited totals is reported."""
+    stored totals are checked, so that a reset of edited totals is reported. The game scene is only
+    reached once the tutorial is passed, so it is where the tutorial achievement is unlocked."""
     return obj("Services", [comp("PlayServices"), comp("AchievementsUnlocker"), comp("EventsSender"),
-                            comp("LeaderboardsSender"), comp("ReviewRequester")])
+                            comp("LeaderboardsSender"), comp("ReviewRequester"), comp("TutorialPassed")])

@@ -59,13 +59,23 @@ const ServicesCatalogue::Item* FindId(const std::vector<ServicesCatalogue::Item>
 ServicesCatalogue ServicesCatalogue::FromJson(const nlohmann::json& json, const std::string& file) {
   if (!json.is_object()) Fail(file, "top level", "expected an object");
   for (const auto& [key, value] : json.items()) {
-    if (key != "achievements" && key != "events" && key != "leaderboards")
+    if (key != "achievements" && key != "events" && key != "leaderboards" && key != "looks")
       Fail(file, key, "unknown entry");
   }
   ServicesCatalogue catalogue;
   catalogue.achievements = ReadItems(json, "achievements", file);
   catalogue.events = ReadItems(json, "events", file);
   catalogue.leaderboards = ReadItems(json, "leaderboards", file);
+  if (json.contains("looks")) {
+    const nlohmann::json& looks = json["looks"];
+    if (!looks.is_object()) Fail(file, "looks", "expected an object of sprite names");
+    for (const auto& [key, value] : looks.items()) {
+      if (key != "unlocked" && key != "locked") Fail(file, "looks." + key, "unknown entry");
+      if (!value.is_string()) Fail(file, "looks." + key, "expected a sprite name");
+    }
+    catalogue.unlockedIcon = looks.value("unlocked", "");
+    catalogue.lockedIcon = looks.value("locked", "");
+  }
   return catalogue;
 }
 

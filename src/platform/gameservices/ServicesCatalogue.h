@@ -21,6 +21,8 @@ struct ServicesCatalogue {
   std::vector<Item> achievements;
   std::vector<Item> events;
   std::vector<Item> leaderboards;
+  // Sprite names of the achievements screen's icons (content-relative; empty: none).
+  std::string unlockedIcon, lockedIcon;
 
   // Throws ContentError naming `file` and the entry at fault.
   static ServicesCatalogue FromJson(const nlohmann::json& json, const std::string& file);

@@ -108,7 +108,8 @@ bool ServicesStore::Prepare(std::string& problem) {
        "INSERT INTO events(id, count) VALUES(?1, ?2) "
        "ON CONFLICT(id) DO UPDATE SET count = min(count + excluded.count, 9223372036854775807)"},
       {&_post, "INSERT INTO scores(leaderboard, score, posted_at) VALUES(?1, ?2, ?3)"},
-      {&_review, "INSERT INTO reviews(shown_at, answer) VALUES(?1, ?2)"},
+      {&_review, "INSERT INTO reviews(shown_at, answer) VALUES(?1, 0)"},
+      {&_answer, "UPDATE reviews SET answer = ?2 WHERE entry = ?1"},
   };
   for (const auto& [statement, sql] : statements) {
     if (const int code = sqlite::Prepare(_db.get(), sql, *statement); code != SQLITE_OK) {
@@ -165,10 +166,15 @@ bool ServicesStore::PostScore(std::string_view leaderboard, int64_t score, int64
   return Write(_post.get(), "a score");
 }
 
-bool ServicesStore::RecordReview(int64_t shownAt, ReviewAnswer answer) {
+int64_t ServicesStore::RecordReviewShown(int64_t shownAt) {
   sqlite3_bind_int64(_review.get(), 1, shownAt);
-  sqlite3_bind_int(_review.get(), 2, static_cast<int>(answer));
-  return Write(_review.get(), "a review answer");
+  return Write(_review.get(), "a review prompt") ? sqlite3_last_insert_rowid(_db.get()) : 0;
+}
+
+bool ServicesStore::AnswerReview(int64_t entry, ReviewAnswer answer) {
+  sqlite3_bind_int64(_answer.get(), 1, entry);
+  sqlite3_bind_int(_answer.get(), 2, static_cast<int>(answer));
+  return Write(_answer.get(), "a review answer");
 }
 
 std::map<std::string, ServicesStore::Achievement> ServicesStore::Achievements() const {

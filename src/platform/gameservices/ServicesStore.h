@@ -54,7 +54,10 @@ class ServicesStore {
   bool IncrementAchievement(std::string_view id, int64_t steps);
   bool IncrementEvent(std::string_view id, uint32_t steps);
   bool PostScore(std::string_view leaderboard, int64_t score, int64_t now);
-  bool RecordReview(int64_t shownAt, ReviewAnswer answer);
+  // A prompt shown: kept at once as "not now", so that one left open when the game quits counts
+  // too. Returns its entry for the answer, 0 when it could not be stored.
+  int64_t RecordReviewShown(int64_t shownAt);
+  bool AnswerReview(int64_t entry, ReviewAnswer answer);
 
   std::map<std::string, Achievement> Achievements() const;
   int64_t EventCount(std::string_view id) const;
@@ -73,7 +76,7 @@ class ServicesStore {
 
   std::filesystem::path _path;
   sqlite::Connection _db;  // declared first: closed after every statement is finalized
-  sqlite::Statement _profile, _unlock, _increment, _event, _post, _review;
+  sqlite::Statement _profile, _unlock, _increment, _event, _post, _review, _answer;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Time.h"
 #include "platform/gameservices/ServicesCatalogue.h"
+#include "platform/review/ReviewPrompt.h"
 #include "platform/render/TextRenderer.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ auto LookUp(ContentLibrary& content, const std::string& key, Lookup&& lookup) {
 
 void ApplyContentSettings(ContentLibrary& content) {
   ServicesCatalogue::SetCurrent({});  // a folder that names no catalogue has none
+  ReviewPrompt::SetStarSprite(nullptr);
   ads::AdBehaviour::SetFromContent({});
   std::error_code ec;
   if (!std::filesystem::is_regular_file(content.Root() / kFile, ec)) return;
@@ -61,7 +63,14 @@ void ApplyContentSettings(ContentLibrary& content) {
       const std::string file = value.get<std::string>();
       if (!std::filesystem::is_regular_file(content.Root() / file, ec))
         Fail(content, "gameServices: there is no file " + content.Display(file));
-      ServicesCatalogue::SetCurrent(ServicesCatalogue::FromJson(content.Document(file), content.Display(file)));
+      ServicesCatalogue catalogue = ServicesCatalogue::FromJson(content.Document(file), content.Display(file));
+      for (const std::string& icon : {catalogue.unlockedIcon, catalogue.lockedIcon}) {
+        if (!icon.empty()) LookUp(content, key, [&] { return content.FindSprite(icon); });
+      }
+      ServicesCatalogue::SetCurrent(std::move(catalogue));
+    } else if (key == "reviewStar") {
+      if (!value.is_string()) Fail(content, "reviewStar: expected a sprite name");
+      ReviewPrompt::SetStarSprite(LookUp(content, key, [&] { return content.FindSprite(value.get<std::string>()); }));
     } else if (key == "fixedDeltaTime") {
       if (!value.is_number() || !(value.get<double>() > 0))
         Fail(content, "fixedDeltaTime: expected a positive number of seconds");

@@ -73,10 +73,10 @@ std::shared_ptr<ReviewService::Operation> ReviewService::LaunchReviewFlow(const 
     operation->isDone = true;  // the service chose not to show: the caller cannot tell
     return operation;
   }
-  const int64_t shownAt = Now();
+  const int64_t entry = state.store->RecordReviewShown(Now());
   Trace::Platform("review.shown", nlohmann::json::array());
-  state.presenter([operation, shownAt](ServicesStore::ReviewAnswer answer) {
-    if (ServicesStore* store = Current().store) store->RecordReview(shownAt, answer);
+  state.presenter([operation, entry](ServicesStore::ReviewAnswer answer) {
+    if (ServicesStore* store = Current().store; store && entry > 0) store->AnswerReview(entry, answer);
     static constexpr const char* kNames[] = {"NotNow", "Star1", "Star2", "Star3", "Star4", "Star5"};
     Trace::Platform("review.answer", nlohmann::json::array({kNames[static_cast<int>(answer)]}));
     operation->isDone = true;

@@ -29,7 +29,8 @@ TEST(ServicesStore, EverythingWrittenIsThereForTheNextProcess) {
                     store->UnlockAchievement("a", 20) && store->IncrementAchievement("b", 3) &&
                     store->IncrementEvent("kills", 7) && store->IncrementEvent("kills", 4294967295u) &&
                     store->PostScore("board", 12, 30) && store->PostScore("board", 9, 31) &&
-                    store->RecordReview(40, ServicesStore::ReviewAnswer::Star4);
+                    store->AnswerReview(store->RecordReviewShown(40), ServicesStore::ReviewAnswer::Star4) &&
+                    store->RecordReviewShown(50) > 0;
     _exit(ok ? 0 : 1);
   }
   int status = 0;
@@ -47,8 +48,9 @@ TEST(ServicesStore, EverythingWrittenIsThereForTheNextProcess) {
   ASSERT_EQ(scores.size(), 2u);
   EXPECT_EQ(scores[0].score, 12);
   EXPECT_EQ(scores[1].postedAt, 31);
-  ASSERT_EQ(store->Reviews().size(), 1u);
+  ASSERT_EQ(store->Reviews().size(), 2u);
   EXPECT_EQ(store->Reviews()[0].answer, ServicesStore::ReviewAnswer::Star4);
+  EXPECT_EQ(store->Reviews()[1].answer, ServicesStore::ReviewAnswer::NotNow);  // shown, never answered
 }
 
 // A child posts scores as fast as it can and says after each one that it was stored; it is
