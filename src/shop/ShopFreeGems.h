@@ -1,11 +1,31 @@
 #pragma once
-#include "shop/Currency.h"
-#include "platform/core/Component.h"
+#include "platform/content/TypeTable.h"
 #include "platform/core/EventChannel.h"
+#include "platform/core/Math.h"
+#include "shop/BorderedTile.h"
+#include "shop/Currency.h"
 
-// The tile that offers free gems for a video.
-// For now this declares the channels it raises, so that their listeners can be built.
-class ShopFreeGems : public platform::Component {
+namespace platform {
+struct PointerEvent;
+}
+
+// The free-gems tile: selecting it makes the purchase button offer `productValue` gems for one
+// rewarded video, as often as the player likes.
+class ShopFreeGems : public BorderedTile {
  public:
+  static void Describe(platform::TypeBuilder<ShopFreeGems>& t);
+
   static inline platform::EventChannel<int, Currency> setPrice{"ShopFreeGems.setPrice"};
+
+  int productValue = 0;
+
+  void SelectElement();
+  // Hides the border.
+  void UnlockItem();
+
+  void OnPointerClick(const platform::PointerEvent& event) override;
+
+ private:
+  Currency _currency = Currency::kills;
+  platform::Color _borderColor{0, 0, 0, 0};
 };

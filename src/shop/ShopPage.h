@@ -1,11 +1,21 @@
 #pragma once
-#include "shop/Currency.h"
-#include "platform/core/Component.h"
 #include "platform/core/EventChannel.h"
+#include "shop/Currency.h"
+#include "shop/ShopElement.h"
+#include "shop/TilePage.h"
 
-// A page of weapon tiles and its counter.
-// For now this declares the channels it raises, so that their listeners can be built.
-class ShopPage : public platform::Component {
+// A page of gem or kill weapon tiles and its counter. The kills page also carries out the kill
+// milestones: it unlocks and highlights the tiles the unlock window names.
+class ShopPage : public TilePage<ShopElement, ShopPage> {
  public:
+  static void Describe(platform::TypeBuilder<ShopPage>& t);
+
   static inline platform::EventChannel<Currency> onUnlockAll{"ShopPage.onUnlockAll"};
+
+ private:
+  friend class TilePage<ShopElement, ShopPage>;
+
+  void JoinMore();
+  void UnlockItem(int itemId);
+  void HighlightItem(int itemId);
 };

@@ -1,11 +1,13 @@
 #pragma once
-#include "shop/Currency.h"
-#include "platform/core/Component.h"
 #include "platform/core/EventChannel.h"
+#include "shop/Currency.h"
+#include "shop/ShopElementVideos.h"
+#include "shop/TilePage.h"
 
-// The page of video weapons.
-// For now this declares the channels it raises, so that their listeners can be built.
-class ShopPageVideos : public platform::Component {
+// The page of video weapons and its counter.
+class ShopPageVideos : public TilePage<ShopElementVideos, ShopPageVideos> {
  public:
+  static void Describe(platform::TypeBuilder<ShopPageVideos>& t);
+
   static inline platform::EventChannel<Currency> onUnlockAll{"ShopPageVideos.onUnlockAll"};
 };

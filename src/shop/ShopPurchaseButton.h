@@ -1,12 +1,84 @@
 #pragma once
-#include "shop/Currency.h"
+#include <atomic>
+
+#include "platform/content/TypeTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/EventChannel.h"
+#include "platform/core/FrameTask.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+#include "shop/Currency.h"
 
-// The shop's buy button.
-// For now this declares the channels it raises, so that their listeners can be built.
+class ButtonScaler;
+class Score;
+class ShopElement;
+class ShopElementVideos;
+namespace platform {
+class CanvasGroup;
+class Image;
+class Text;
+struct PointerEvent;
+}  // namespace platform
+
+// The shop's one purchase button, under the pages. It shows the price of the tile last selected
+// in that tile's currency and acts on a tap: pays gems for a gem weapon, plays a rewarded video
+// for a video weapon or for free gems, and only shows the kill total a milestone weapon needs.
+// It hides for an unlocked tile, when the pages are dragged and when it is enabled.
 class ShopPurchaseButton : public platform::Component {
  public:
+  static void Describe(platform::TypeBuilder<ShopPurchaseButton>& t);
+
   static inline platform::EventChannel<Currency> onPurchase{"ShopPurchaseButton.onPurchase"};
   static inline platform::EventChannel<int, bool> onUpdateGems{"ShopPurchaseButton.onUpdateGems"};
+
+  void HideButton();
+  // What a tap does for the current offer.
+  void Purchase();
+
+  Currency currency() const { return _currency; }
+  int price() const { return _price; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnPointerDown(const platform::PointerEvent& event) override;
+
+ private:
+  void SetPrice(bool unlocked, int price, Currency currency, ShopElement* shopElement);
+  void SetVideoPrice(bool unlocked, int price, Currency currency, ShopElementVideos* shopElementVideos);
+  void SetFreeGemsPrice(int productValue, Currency currency);
+
+  void Reset();
+  void ShowButton(bool isActive);
+  void ShowPrice(int amount, Currency currency);
+  void PopIn();
+  platform::FrameTask LerpScale(platform::SceneObject* target, platform::Vec3 initial, platform::Vec3 final,
+                                float speed);
+  void BuyWithGems();
+
+  Currency _currency = Currency::kills;
+  int _price = 0;
+  int _productValue = 0;
+  ShopElement* _shopElement = nullptr;
+  ShopElementVideos* _shopElementVideos = nullptr;
+  platform::CanvasGroup* _canvasGroup = nullptr;
+  platform::SceneObject* _button = nullptr;
+  platform::Text* _priceText = nullptr;
+  platform::Image* _uiEffectImage = nullptr;
+  platform::CanvasGroup* _buttonCanvasGroup = nullptr;
+  ButtonScaler* _buttonScaler = nullptr;
+  platform::Vec3 _initScale{0.5f, 0.5f, 0.5f};
+  float _progress = 0.0f;
+  Score* _score = nullptr;
+  bool _isAd = false;
+  bool _isLoaded = false;
+  // Set by the video's handler, possibly on the ad service's thread; read on the frame loop. A
+  // copy (a spawned button) starts without a reward due.
+  struct AtomicFlag : std::atomic<bool> {
+    AtomicFlag() : std::atomic<bool>(false) {}
+    AtomicFlag(const AtomicFlag&) : AtomicFlag() {}
+    using std::atomic<bool>::operator=;
+  };
+  AtomicFlag _isRewarded;
 };

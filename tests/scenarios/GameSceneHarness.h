@@ -137,7 +137,7 @@ class GameSceneHarness {
     Tap(check.centre);
   }
 
-  // The object at a path of names from a root ("UI/MenuCanvas/Totals"), active or not.
+  // The object at a path of names from a root ("UI/TotalsCanvas/Totals"), active or not.
   platform::SceneObject& Object(const std::string& path) {
     std::istringstream parts(path);
     std::string part;

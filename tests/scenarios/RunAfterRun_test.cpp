@@ -9,6 +9,7 @@
 #include "platform/host/HostSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenarios/GameBinaryRun.h"
 #include "scenarios/GameSceneHarness.h"
@@ -98,6 +99,8 @@ TEST(ScenarioRunAfterRun, ADeathInTheMiddleOfABlendLeavesTheResultsAndTheMenuInT
     ASSERT_EQ(platform::Camera::Main()->backgroundColor, theme.background) << frame << " frames after the death";
     ASSERT_EQ(points.color, theme.foreground) << frame << " frames after the death";
   }
+  // The run passed a kill milestone: its window covers the results until it is closed.
+  if (game.Get<platform::Canvas>("UI/UnlockWindow").enabled()) game.Click("UnlockCloseButton");
   game.Click("HomeButton");
   game.StepFrames(30);
   EXPECT_EQ(platform::Camera::Main()->backgroundColor, theme.background);
@@ -110,7 +113,17 @@ TEST(ScenarioRunAfterRun, TheResultsAfterAMidBlendDeathAreDrawnOnTheDefaultBackg
       RunGameScene(dir / "first", BinaryRunOptions().Seed(MID_BLEND_SEED).Autoplay().Frames(60 * 120));
   const std::vector<json> misses = first.trace.Named("Emoji.onMiss");
   ASSERT_FALSE(misses.empty());
-  const long long over = misses.front()["frame"].get<long long>() + 20;
+  // Once the player has taken the weapon that run unlocked, if it unlocked one, and before the
+  // next run.
+  const long long death = misses.front()["frame"].get<long long>();
+  long long over = death + 20;
+  for (const json& equip : first.trace.Named("UnlockerKills.onEquip")) {
+    const long long at = equip["frame"].get<long long>();
+    if (at > death && at < death + 120) {
+      over = at + 10;
+      break;
+    }
+  }
   const BinaryRun shot =
       RunGameScene(dir / "shot", BinaryRunOptions().Seed(MID_BLEND_SEED).Autoplay().Frames(over + 1).Screenshot(over));
   const test_support::Picture picture(shot.screenshot);

@@ -50,8 +50,8 @@ TEST(ScenarioStoredTotals, TheRunsTotalsAreStoredAndTheNextStartShowsThem) {
   GameSceneHarness second(SceneOptions().Seed(2).DataDir(dir / "data"));
   second.Start();
   second.StepFrames(2);
-  EXPECT_EQ(second.Get<platform::Text>("UI/MenuCanvas/Totals/Kills/Value").text, std::to_string(reported.kills));
-  EXPECT_EQ(second.Get<platform::Text>("UI/MenuCanvas/Totals/Gems/Value").text, std::to_string(reported.gems));
+  EXPECT_EQ(second.Get<platform::Text>("UI/TotalsCanvas/Totals/Kills/Value").text, std::to_string(reported.kills));
+  EXPECT_EQ(second.Get<platform::Text>("UI/TotalsCanvas/Totals/Gems/Value").text, std::to_string(reported.gems));
   EXPECT_EQ(second.trace().Count("ScoreChecker.onScoreReseted"), 0u);
 }
 

@@ -118,7 +118,10 @@ def play_field(weapons):
 def auto_player():
     """The built-in player of --autoplay; idle otherwise."""
     return obj("AutoPlayer", [comp("AutoPlayer", _ui="UI", _weapon="WeaponPivot", _tapArea="UI/GameCanvas/TapArea",
-                                   _startButtons=["UI/MenuCanvas/PlayButton", "UI/OverCanvas/ReplayButton"],
+                                   # The unlock window covers the results when a run passes a
+                                   # kill milestone: the player equips the new weapon first.
+                                   _startButtons=["UI/UnlockWindow/Panel/UnlockEquipButton",
+                                                  "UI/MenuCanvas/PlayButton", "UI/OverCanvas/ReplayButton"],
                                    _targets=[f"Targets/Emoji {i}" for i in range(POOL_SIZE)])])
 
 

@@ -1,5 +1,6 @@
 """The canvases of the game scene: menu, run, results, shop and settings."""
 import ads
+import shop as shop_panel
 from layout import (CLEAR, DIM, FONT_LIGHT, GEM, GOLD, INK, MINT, NIGHT, PANEL, PANEL2, SNOW, action, canvas, comp,
                     image, label, ltext, obj, rect, stretch, text)
 
@@ -52,16 +53,19 @@ def fix_paths(node, screen_path):
 
 
 def totals_bar():
-    """The stored totals at the top of the menu; they pop when they change."""
+    """The stored totals at the top of the menu and of the shop, above the shop's backdrop; they
+    pop when they change."""
     def total(name, anchor, pos, icon, color):
         return obj(name, [rect(anchor, pos, (420, 130)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
             obj("Icon", [rect((0, 0.5), (75, 0), (80, 80)), image(f"sprites/ui/icons.png#{icon}", color, hit=False)]),
             obj("Value", [rect((0, 0.5), (250, 0), (280, 110)), text("0", 70, color)]),
         ])
-    return obj("Totals", [rect((0.5, 1), (0, -40), (1000, 130), pivot=(0.5, 1))], [
-        total("Kills", (0, 0.5), (210, 0), 0, GOLD),
-        total("Gems", (1, 0.5), (-210, 0), 1, GEM),
-    ])
+    return canvas("TotalsCanvas", 25, ["Menu", "Shop"], [
+        obj("Totals", [rect((0.5, 1), (0, -40), (1000, 130), pivot=(0.5, 1))], [
+            total("Kills", (0, 0.5), (210, 0), 0, GOLD),
+            total("Gems", (1, 0.5), (-210, 0), 1, GEM),
+        ]),
+    ], pop=False)
 
 
 def menu():
@@ -71,7 +75,6 @@ def menu():
         obj("Glyph", [rect((0.5, 0.5), (20, 0), (260, 260)), image(glyph("play"), NIGHT, hit=False)]),
     ])
     return canvas("MenuCanvas", 10, ["Menu"], [
-        totals_bar(),
         obj("Logo", [rect((0.5, 1), (0, -260), (860, 330), pivot=(0.5, 1)),
                      image("sprites/ui/logo.png", SNOW, hit=False)]),
         play,
@@ -119,17 +122,9 @@ def over():
     ])
 
 
-def shop():
-    screen = canvas("ShopCanvas", 20, ["Shop"], [
-        obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
-        obj("Panel", [rect((0.5, 0.5), (0, -40), (1000, 1500)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
-            label("Title", "shop.title", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
-            label("Soon", "shop.soon", (0.5, 0.5), (0, 0), (800, 300), 56, DIM,
-                  font=FONT_LIGHT),
-        ]),
-        closer("ShopCloseButton", (1, 1), (-120, -200)),
-    ])
-    return fix_paths(screen, f"{UI_PATH}/ShopCanvas")
+def shop(weapons):
+    return fix_paths(shop_panel.shop_canvas(weapons, closer("ShopCloseButton", (1, 1), (-130, -340))),
+                     f"{UI_PATH}/ShopCanvas")
 
 
 def toggle(name, caption, key, pos, glyph_name):
@@ -174,22 +169,23 @@ def settings():
     return fix_paths(screen, f"{UI_PATH}/SettingsCanvas")
 
 
-def ui_root():
+def ui_root(weapons):
+    totals = f"{UI_PATH}/TotalsCanvas/Totals"
     score_texts = {
-        "_gemsTransform": f"{UI_PATH}/MenuCanvas/Totals/Gems",
-        "_gemsText": f"{UI_PATH}/MenuCanvas/Totals/Gems/Value",
-        "_killsTransform": f"{UI_PATH}/MenuCanvas/Totals/Kills",
-        "_killsText": f"{UI_PATH}/MenuCanvas/Totals/Kills/Value",
+        "_gemsTransform": f"{totals}/Gems",
+        "_gemsText": f"{totals}/Gems/Value",
+        "_killsTransform": f"{totals}/Kills",
+        "_killsText": f"{totals}/Kills/Value",
         "_sessionGemsText": f"{UI_PATH}/OverCanvas/Panel/SessionGems",
         "_sessionKillsText": f"{UI_PATH}/OverCanvas/Panel/SessionKills",
     }
-    screens = [menu(), game(), over(), shop(), settings()]
+    screens = [menu(), totals_bar(), game(), over(), shop(weapons), settings()]
     return obj(UI_PATH, [
         comp("UI", _canvases=[f"{UI_PATH}/{s['name']}" for s in screens]),
         comp("Score", _gemsPrefs="gems", _killsPrefs="kills", **score_texts),
         comp("Colorizer", _colorizeTag="Colorize", _colorsData="data/colors.json", _lerpedColor1=MINT,
              _lerpedColor2=NIGHT, _lerpSpeed=0.25),
-    ], screens)
+    ], screens + [shop_panel.unlock_window(icon_button, wide_button)])
 
 
 def back_button():

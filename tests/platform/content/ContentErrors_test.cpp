@@ -6,6 +6,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentTestSupport.h"
 #include "platform/core/World.h"
+#include "platform/host/ContentSettings.h"
 
 using namespace platform;
 
@@ -199,6 +200,8 @@ TEST(ContentPreload, FindsABrokenFileNoSceneUses) {
 
 TEST(ContentPreload, TheGamesOwnContentIsSound) {
   ContentLibrary library(MOODCUT_SOURCE_CONTENT_DIR);
+  // As the game starts: the settings name the icon sheet that texts are checked against.
+  EXPECT_NO_THROW(ApplyContentSettings(library));
   EXPECT_NO_THROW(library.Preload());
   EXPECT_EQ(library.Scenes(), (std::vector<std::string>{"scenes/loader.json", "scenes/tutorial.json", "scenes/game.json"}));
 }

@@ -1,0 +1,5 @@
+#include "shop/ShopPageVideos.h"
+
+MOODCUT_COMPONENT(ShopPageVideos);
+
+void ShopPageVideos::Describe(platform::TypeBuilder<ShopPageVideos>& t) { DescribePage(t); }
