@@ -20,6 +20,7 @@ struct BinaryRunOptions {
   std::string script;  // input script text; empty: none
   int status = 0;      // the exit status the run must end with
   long long screenshotFrame = -1;  // a PNG of that frame beside the trace (BinaryRun::screenshot)
+  std::string ads;  // --ads MODE; empty: as content says
 
   BinaryRunOptions& Frames(long long n) {
     frames = n;
@@ -39,6 +40,10 @@ struct BinaryRunOptions {
   }
   BinaryRunOptions& ExitStatus(int expected) {
     status = expected;
+    return *this;
+  }
+  BinaryRunOptions& Ads(std::string mode) {
+    ads = std::move(mode);
     return *this;
   }
   BinaryRunOptions& Screenshot(long long frame) {
@@ -69,6 +74,7 @@ inline BinaryRun RunGameScene(const std::filesystem::path& dataDir, const Binary
                                    "--trace",
                                    traceFile.string()};
   if (o.autoplay) args.push_back("--autoplay");
+  if (!o.ads.empty()) args.insert(args.end(), {"--ads", o.ads});
   if (!o.script.empty()) {
     const std::filesystem::path scriptFile = files / (dataDir.filename().string() + ".input.txt");
     test_support::WriteFile(scriptFile, o.script);
