@@ -12,8 +12,6 @@ const std::string& Component::TypeName() const {
   return _type ? _type->name : unknown;
 }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _object && _object->activeInHierarchy(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled == _enabled) return;
   _enabled = enabled;

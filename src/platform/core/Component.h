@@ -26,10 +26,12 @@ class Component {
 
   SceneObject& gameObject() const { return *_object; }
   const std::string& TypeName() const;
+  // What the runtime knows of this component's type; null for a type never registered.
+  const struct ComponentType* Type() const { return _type; }
 
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return _enabled && _objectActive && *_objectActive; }
 
   // Runs the task's first segment at once, then resumes it after each of its waits.
   void StartTask(FrameTask task);
@@ -77,6 +79,7 @@ class Component {
   friend class World;
 
   SceneObject* _object = nullptr;
+  const bool* _objectActive = nullptr;  // the object's own cached flag: read for every component every frame
   const struct ComponentType* _type = nullptr;
   bool _enabled = true;
   bool _created = false;

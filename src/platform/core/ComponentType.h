@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
   std::function<void(Component&, const ReferenceRemapper&)> remapReferences;  // may be empty
+  // Which of the per-frame callbacks the type has: the frame passes skip the rest unasked.
+  bool hasUpdate = true, hasFixedUpdate = true, hasOnGUI = true;
 };
 
 class ComponentTypes {
@@ -36,6 +39,10 @@ class ComponentTypes {
     ComponentType& type = Add(std::move(name), typeid(T));
     type.create = [] { return std::unique_ptr<Component>(new T()); };
     type.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+    // A callback declared anywhere below Component has a member pointer of that class's type.
+    type.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    type.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    type.hasOnGUI = !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
     return type;
   }
   static const ComponentType* Find(std::string_view name);

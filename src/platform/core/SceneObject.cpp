@@ -47,6 +47,7 @@ void SceneObject::OnHierarchyDeactivated() {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->_object = this;
+  component->_objectActive = &_activeInHierarchy;
   component->_type = ComponentTypes::Find(typeid(*component));
   Component& c = *component;
   _components.push_back(std::move(component));

@@ -2,13 +2,25 @@
 
 #include "platform/core/SceneObject.h"
 
+#include <cstring>
+
 namespace platform {
 
 Transform::Affine Transform::LocalMatrix() const {
-  const float r = localEulerAngles.z * kDegToRad;
-  const float cs = std::cos(r), sn = std::sin(r);
-  return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y, localPosition.x,
-          localPosition.y};
+  // The turn and scale part is kept: most objects do not turn or grow from frame to frame. Compared
+  // bit for bit, so that -0 and NaN angles give what they always gave.
+  const float key[3] = {localEulerAngles.z, localScale.x, localScale.y};
+  if (!_turnKnown || std::memcmp(key, _turnKey, sizeof key) != 0) {
+    const float r = localEulerAngles.z * kDegToRad;
+    const float cs = std::cos(r), sn = std::sin(r);
+    _turn = {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y, 0, 0};
+    std::memcpy(_turnKey, key, sizeof key);
+    _turnKnown = true;
+  }
+  Affine local = _turn;
+  local.tx = localPosition.x;
+  local.ty = localPosition.y;
+  return local;
 }
 
 Transform::Affine Transform::WorldMatrix() const {

@@ -35,6 +35,10 @@ class Transform {
   Affine WorldMatrix() const;
 
   SceneObject& _owner;
+  // The local turn and scale part, and the angle and scales it was made from.
+  mutable Affine _turn;
+  mutable float _turnKey[3] = {0, 0, 0};
+  mutable bool _turnKnown = false;
 };
 
 }  // namespace platform

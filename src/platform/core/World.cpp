@@ -113,6 +113,7 @@ SceneObject* World::Spawn(const SceneObject& original, Vec3 position, SceneObjec
       if (!type) throw std::logic_error("cannot copy a component of an unregistered type on " + from.name);
       std::unique_ptr<Component> copy = type->clone(*c);
       copy->_object = to;
+      copy->_objectActive = &to->_activeInHierarchy;
       copy->_type = type;
       map.components[c.get()] = copy.get();
       cloned.push_back(copy.get());
@@ -268,30 +269,31 @@ void World::RunPendingStarts() {
 }
 
 namespace {
+// `has` says whether a component's type has the callback at all; types not registered are asked.
 template <class F>
-void ForEachRunning(const std::vector<Component*>& components, F&& call) {
+void ForEachRunning(const std::vector<Component*>& components, bool ComponentType::*has, F&& call) {
   const size_t count = components.size();  // components added during the pass wait for the next
   for (size_t i = 0; i < count; ++i) {
     Component* c = components[i];
-    if (c && c->IsStarted() && c->isActiveAndEnabled()) call(*c);
+    if (c && c->IsStarted() && c->isActiveAndEnabled() && (!has || !c->Type() || c->Type()->*has)) call(*c);
   }
 }
 }  // namespace
 
 void World::RunFixedUpdate() {
-  ForEachRunning(_components, [](Component& c) { c.FixedUpdate(); });
+  ForEachRunning(_components, &ComponentType::hasFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-  ForEachRunning(_components, [](Component& c) { c.Update(); });
+  ForEachRunning(_components, &ComponentType::hasUpdate, [](Component& c) { c.Update(); });
 }
 
 void World::RunOnGUI() {
-  ForEachRunning(_components, [](Component& c) { c.OnGUI(); });
+  ForEachRunning(_components, &ComponentType::hasOnGUI, [](Component& c) { c.OnGUI(); });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-  ForEachRunning(_components, [focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachRunning(_components, nullptr, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::StartTask(Component& owner, FrameTask task) {
