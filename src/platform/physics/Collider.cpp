@@ -1,6 +1,7 @@
 #include "platform/physics/Collider.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -38,10 +39,6 @@ Rigidbody2D* Collider::FindRigidbody() const {
   return nullptr;
 }
 
-ColliderShape Collider::ShapeOnBody() const {
-  return LocalShape().InBodyFrame(Frame2D::Of(gameObject().transform()), _link.body->GetTransform());
-}
-
 void Collider::AttachToBody() {
   _link.recheckBody = false;
   Rigidbody2D* wanted = FindRigidbody();
@@ -70,8 +67,21 @@ void Collider::FollowTransform() {
 }
 
 void Collider::RefreshFixture() {
+  // Compared as bytes: every member is a 4-byte number, so there is no padding to differ.
+  static_assert(sizeof(Link::Seen) == sizeof(ColliderShape) + sizeof(Frame2D) + sizeof(b2Transform));
   if (!_link.body) return;
-  const ColliderShape wanted = ShapeOnBody();
+  const Link::Seen now{LocalShape(), Frame2D::Of(gameObject().transform()), _link.body->GetTransform()};
+  if (_link.seenValid && std::memcmp(&now, &_link.seen, sizeof now) == 0) {
+    if (_link.fixture && _link.fixture->IsSensor() != isTrigger) _link.fixture->SetSensor(isTrigger);
+    return;
+  }
+  RefreshShape(now.local.InBodyFrame(now.object, now.body));
+  // (the pose read again: a reshape moves the body to refresh its bounds)
+  _link.seen = Link::Seen{now.local, now.object, _link.body->GetTransform()};
+  _link.seenValid = true;
+}
+
+void Collider::RefreshShape(const ColliderShape& wanted) {
   if (!wanted.Usable()) {
     if (_link.fixture) {
       DestroyFixture();
@@ -114,6 +124,7 @@ void Collider::CreateFixture(const ColliderShape& shape) {
 void Collider::DestroyFixture() {
   if (_link.fixture && _link.body) _link.body->DestroyFixture(_link.fixture);
   _link.fixture = nullptr;
+  _link.seenValid = false;
 }
 
 void Collider::DestroyOwnBody() {
@@ -131,6 +142,7 @@ void Collider::MassChanged() {
 }
 
 void Collider::DropBody() {
+  _link.seenValid = false;
   _link.fixture = nullptr;
   _link.body = nullptr;
   _link.rigidbody = nullptr;

@@ -60,15 +60,23 @@ class Collider : public Component {
     b2Fixture* fixture = nullptr;  // none while the outline is unusable (scaled to nothing)
     ColliderShape shape;           // the fixture's outline, in the body's frame
     bool recheckBody = false;
+    // What the fixture was last made to match: while the outline, the object's placement and the
+    // body's pose are the same bit for bit, there is nothing to refresh.
+    struct Seen {
+      ColliderShape local;
+      Frame2D object;
+      b2Transform body;
+    } seen;
+    bool seenValid = false;
   };
 
   Rigidbody2D* FindRigidbody() const;
-  ColliderShape ShapeOnBody() const;
   // Takes the body this collider belongs on now, moving its fixture there if it changed.
   void AttachToBody();
   void FollowTransform();
   // Makes the fixture match the current outline and trigger flag.
   void RefreshFixture();
+  void RefreshShape(const ColliderShape& wanted);
   void CreateFixture(const ColliderShape& shape);
   void DestroyFixture();
   void DestroyOwnBody();

@@ -148,5 +148,24 @@ TEST_F(PhysicsTest, AColliderScaledToNothingTakesNoPartUntilItGrowsBack) {
   EXPECT_EQ(CountBegins("Ball", "Zone"), 1);
 }
 
+TEST_F(PhysicsTest, AnOutlineChangedInPlaceIsTakenUpAtTheNextStep) {
+  // Nothing moves: only the fields of the outlines change.
+  physics.SetGravity({0, 0});
+  SceneObject* zone = Zone("Zone", "Finish", {0, 0}, {1, 1});
+  SceneObject* ball = Ball("Ball", {3, 0});
+  Steps(3);
+  EXPECT_TRUE(Begins().empty());
+  ball->GetComponent<CircleCollider2D>()->radius = 2.75f;
+  Steps(1);
+  EXPECT_EQ(CountBegins("Ball", "Zone"), 1);
+
+  // The zone's outline moved off and back again: a new entry.
+  zone->GetComponent<BoxCollider2D>()->offset = {10, 0};
+  Steps(1);
+  zone->GetComponent<BoxCollider2D>()->offset = {0, 0};
+  Steps(1);
+  EXPECT_EQ(CountBegins("Ball", "Zone"), 2);
+}
+
 }  // namespace
 }  // namespace physics_test
