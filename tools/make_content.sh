@@ -13,6 +13,7 @@ $PY tools/make_fonts.py
 $PY tools/make_faces.py
 $PY tools/make_bubbles.py
 $PY tools/make_weapons.py
+$PY tools/make_blade_shades.py  # after the weapons
 $PY tools/make_ui.py          # after weapons and bubbles (the hint cards use them)
 $PY tools/make_sounds.py
 $PY tools/check_glyphs.py

@@ -60,7 +60,8 @@ def main():
     # The screens come first: their components (the colour theme among them) must be listening
     # before the weapon is spawned, which happens as the play field is created.
     game = [startup.language(), screens.services(), screens.ui_root(weapons)] + play_field.play_field(weapons) + [
-        play_field.run_effects(), play_field.audio(), screens.back_button(), play_field.auto_player()] + ads.ads_objects()
+        play_field.run_effects(), play_field.run_marks(), play_field.audio(), screens.back_button(),
+        play_field.auto_player()] + ads.ads_objects()
     write("scenes/game.json", {"objects": game})
 
 

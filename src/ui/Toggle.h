@@ -20,6 +20,7 @@ class Toggle : public platform::Component {
   static inline platform::EventChannel<std::string> onChangeValue{"Toggle.onChangeValue"};
 
   void ChangeValue();
+  bool isSet() const { return _state; }
 
   void Awake() override;
   void OnPointerDown(const platform::PointerEvent& event) override;

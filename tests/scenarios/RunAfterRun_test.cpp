@@ -44,7 +44,7 @@ Theme DefaultTheme() {
   return {HexColor(colors["color1"]), HexColor(colors["color2"])};
 }
 
-// Kills of the run that ended with the latest miss.
+// Kills and gems of the run that ended with the latest miss.
 int KillsOfLastRun(const ScenarioTrace& trace) {
   int kills = 0, last = 0;
   for (const json& line : trace.Lines()) {
@@ -72,6 +72,33 @@ TEST(ScenarioRunAfterRun, EveryRunStartsWithTheDangerAreaShown) {
     EXPECT_EQ(glow.materialColor.a, 1.0f) << "run " << run;
     ASSERT_TRUE(game.StepUntilTraced("Emoji.onMiss", run, 300.0));
   }
+}
+
+// The results show the best run's kills, stored under a key of their own, and "New best!" only
+// after a run that beat it.
+TEST(ScenarioRunAfterRun, TheBestRunIsStoredAndShownAndOnlyABeatenBestIsCelebrated) {
+  test_support::TempDir dir;
+  {
+    auto prefs = platform::PrefsDatabase::Open(dir / "data");
+    prefs->SetInt("best_kills", 20);
+    ASSERT_TRUE(prefs->Save());
+  }
+  GameSceneHarness game(SceneOptions().Seed(3).Autoplay().DataDir(dir / "data"));
+  game.Start();
+  int best = 20;
+  bool beaten = false, notBeaten = false;
+  for (size_t run = 1; run <= 3; ++run) {
+    ASSERT_TRUE(game.StepUntilTraced("Emoji.onMiss", run, 300.0));
+    game.Step();
+    const int kills = game.trace().Args("Score.onEndSession").back()[0].get<int>();
+    const bool newBest = kills > best;
+    best = std::max(best, kills);
+    (newBest ? beaten : notBeaten) = true;
+    EXPECT_EQ(game.Object("UI/OverCanvas/Panel/NewBest").activeSelf(), newBest) << "run " << run << ", " << kills;
+    EXPECT_EQ(game.Get<platform::Text>("UI/OverCanvas/Panel/Best").text, "Best " + std::to_string(best));
+    EXPECT_EQ(game.prefs().GetInt("best_kills"), best);
+  }
+  EXPECT_TRUE(beaten && notBeaten) << "the seed should give runs on both sides of the best";
 }
 
 // Seed 9 dies while the colours blend toward the swapped pair.

@@ -82,6 +82,7 @@ struct SwitchedOff {
   const char* name;
   bool storedBeforeTheStart;
   const char* script;  // the autoplayer presses play once the settings are closed
+  size_t clicksBefore;  // button clicks heard while the sound was still on
 };
 
 class SoundsSwitchedOff : public testing::TestWithParam<SwitchedOff> {};
@@ -99,14 +100,17 @@ TEST_P(SoundsSwitchedOff, NothingSoundsOrBuzzes) {
   EXPECT_GT(run.trace.Count("Emoji.onKill"), 0u);
   EXPECT_GT(run.trace.Count("Emoji.onMiss"), 0u);
   EXPECT_GT(run.trace.Count("Weapon.onAttack"), 0u);
-  EXPECT_EQ(run.trace.Sequence({"sound", "vibrate"}), std::vector<std::string>{});
+  EXPECT_EQ(run.trace.Sequence({"sound", "vibrate"}),
+            std::vector<std::string>(GetParam().clicksBefore, "sound [\"_click\"]"));
 }
 
 const SwitchedOff kSwitchedOff[] = {
-    {"InTheStore", true, ""},
+    {"InTheStore", true, "", 0},
+    // The settings button and the sound switch itself click before the sound goes off.
     {"InTheSettings", false,
      "at 0.2 click SettingsButton\nat 0.5 click SoundToggle\nat 0.8 click VibrationToggle\n"
-     "at 1.1 click SettingsCloseButton\n"},
+     "at 1.1 click SettingsCloseButton\n",
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenario, SoundsSwitchedOff, testing::ValuesIn(kSwitchedOff),

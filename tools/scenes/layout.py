@@ -18,6 +18,9 @@ FONT_LIGHT = "fonts/Comfortaa-Regular.ttf"
 # The theme pair and the support colours of the style guide (content/README.md).
 MINT = "#34E0A1"
 NIGHT = "#141A2E"
+# The run's theme pair: its foreground on NIGHT, and NIGHT on it when the colours swap. A softer
+# mint than the buttons', so that the swapped screen is calm rather than glaring.
+THEME_FG = "#5CCFAE"
 PANEL = "#222B48"
 PANEL2 = "#2E395E"
 INK = "#0B0F1C"
@@ -138,9 +141,18 @@ def label(name, key, anchor, pos, size, font_size=64, color=SNOW, align="MiddleC
     return obj(name, [rect(anchor, pos, size), *ltext(key, font_size, color, align, font), *extra], tag=tag)
 
 
+# A screen's pop-in lasts a quarter of a second: long enough to be seen.
+POP_SPEED = 4.0
+
+
 def canvas(name, sort, states, children, extra=(), pop=True):
     """A screen: shown in the listed states, popping in when shown."""
     comps = [comp("Canvas", sortOrder=sort), stretch(), comp("CanvasStates", canvasState=states)]
     if pop:
-        comps.append(comp("PopUpScaler"))
+        comps.append(comp("PopUpScaler", _speed=POP_SPEED))
     return obj(name, comps + list(extra), children)
+
+
+def click_sound():
+    """A control's press sound, muted with the other sounds by the sound switch."""
+    return comp("PointerDown", onPointerDownEvent=[action("Audio", "Sounds", "PlayClick")])

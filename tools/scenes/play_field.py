@@ -1,14 +1,15 @@
 """The world side of the game scene: camera, targets, the weapon, effects, sounds."""
 import json
 
-from layout import CLEAR, DANGER, GEM, GOLD, MINT, NIGHT, SNOW, action, comp, instance, obj
+from layout import CLEAR, DANGER, GEM, GOLD, NIGHT, SNOW, THEME_FG, action, comp, instance, obj
 
 POOL_SIZE = 14
 PIVOT = (0.0, -5.5)   # the weapon's grip: low in the centre, so the swing sweeps the targets' path
 FINISH_Y = -8.9       # the bottom trigger lies just below the screen (half height 8)
 
 # Sorting orders (style guide).
-ORDER_DANGER, ORDER_TARGET, ORDER_BUBBLE, ORDER_WEAPON, ORDER_TRAIL, ORDER_FX = 5, 10, 11, 20, 25, 30
+ORDER_DANGER, ORDER_TARGET, ORDER_BUBBLE, ORDER_WEAPON, ORDER_SHADE, ORDER_TRAIL, ORDER_FX = 5, 10, 11, 20, 21, 25, 30
+ORDER_MARK = 31   # the marks of RunMarks, over the bursts
 
 
 def sprites_data(prefix, count):
@@ -18,7 +19,7 @@ def sprites_data(prefix, count):
 def data_assets(face_counts, bubble_count):
     angry, friendly = face_counts
     return {
-        "data/colors.json": {"type": "ColorsData", "fields": {"color1": MINT, "color2": NIGHT}},
+        "data/colors.json": {"type": "ColorsData", "fields": {"color1": THEME_FG, "color2": NIGHT}},
         "data/faces_angry.json": sprites_data("faces/angry", angry),
         "data/faces_friendly.json": sprites_data("faces/friendly", friendly),
         "data/phrases.json": sprites_data("bubbles/bubble", bubble_count),
@@ -47,7 +48,8 @@ def emoji_template():
 def weapon_template(w):
     """A weapon model: the blade about its grip, and the trail that shows during a swing. The
     trail carries the cutting trigger, so a blade cuts only while it swings; its emitter sits
-    near the tip, where the swoosh is widest."""
+    near the tip, where the swoosh is widest. The blade takes the theme's tint; its shade layer
+    stays untinted on top, so the blade keeps its detail in either theme."""
     grip = w["pivotOffset"]
     blade_at = [-grip[0], -grip[1]]
     tip_y = blade_at[1] + w["bladeSize"][1] / 2
@@ -55,12 +57,14 @@ def weapon_template(w):
     trigger = [[round(x + blade_at[0] - trail_at[0], 3), round(y + blade_at[1] - trail_at[1], 3)]
                for x, y in w["trigger"]]
     return obj(w["name"], [], [
-        obj("Blade", [comp("SpriteRenderer", sprite=w["blade"], sortingOrder=ORDER_WEAPON, color=MINT)],
-            position=blade_at),
+        obj("Blade", [comp("SpriteRenderer", sprite=w["blade"], sortingOrder=ORDER_WEAPON, color=THEME_FG)], [
+            obj("Shade", [comp("SpriteRenderer", sprite=w["blade"].replace(".png", "_shade.png"),
+                               sortingOrder=ORDER_SHADE, color=SNOW)]),
+        ], position=blade_at),
         obj("Trail", [
             comp("ParticleSystem", loop=True, playOnAwake=True, emissionRate=0, burstCount=0, trailEnabled=True,
                  trailPerParticle=False, trailTime=0.12, trailWidth=0.8, trailMinVertexDistance=0.05,
-                 materialColor=MINT, trailMaterialColor=MINT, sortingOrder=ORDER_TRAIL),
+                 materialColor=THEME_FG, trailMaterialColor=THEME_FG, sortingOrder=ORDER_TRAIL),
             comp("PolygonCollider2D", isTrigger=True, points=trigger),
         ], position=trail_at, tag="Player"),
     ])
@@ -115,6 +119,25 @@ def play_field(weapons):
     ]
 
 
+def run_marks():
+    """The marks that say what just happened on the field: a slash, a flash and a "+1" on a cut,
+    a burst on a gem, a red pulse on the target that lost the run (RunMarks)."""
+    def mark(name, sprite):
+        return obj(name, [comp("SpriteRenderer", sprite=f"sprites/ui/{sprite}.png", sortingOrder=ORDER_MARK,
+                               color=SNOW)])
+    return obj("RunMarks", [comp("RunMarks", _targets=[f"Targets/Emoji {i}" for i in range(POOL_SIZE)],
+                                 _slash="RunMarks/Slash", _flash="RunMarks/Flash", _burst="RunMarks/Burst",
+                                 _culprit="RunMarks/Culprit", _plusOne="UI/GameCanvas/PlusOne",
+                                 _reasonText="UI/OverCanvas/Panel/Reason", _friendKey="over.reason_friend",
+                                 _enemyKey="over.reason_enemy", _pivot=list(PIVOT), _gemColor=GEM,
+                                 _culpritColor=DANGER, _plusOneColor=GOLD)], [
+        mark("Flash", "particle_dot"),
+        mark("Slash", "particle_dot"),
+        mark("Burst", "particle_ring"),
+        mark("Culprit", "particle_ring"),
+    ])
+
+
 def auto_player():
     """The built-in player of --autoplay; idle otherwise."""
     return obj("AutoPlayer", [comp("AutoPlayer", _ui="UI", _weapon="WeaponPivot", _tapArea="UI/GameCanvas/TapArea",
@@ -142,10 +165,10 @@ def run_effects():
 
 def audio():
     sounds = {"_attack1": "swing1", "_attack2": "swing2", "_killEnemy1": "cut1", "_killEnemy2": "cut2",
-              "_killGem": "gem", "_gameOver": "game_over", "_unlock": "unlock"}
+              "_killGem": "gem", "_gameOver": "game_over", "_unlock": "unlock", "_click": "click"}
     fields = {field: f"Audio/{field[1:]}" for field in sounds}
     return obj("Audio", [comp("Sounds", _prefsKey="soundOff", **fields), comp("Vibrator", _prefsKey="vibrationOff")],
-               [sound(field[1:], clip) for field, clip in sounds.items()] + [sound("Click", "click", 0.5)])
+               [sound(field[1:], clip, 0.5 if field == "_click" else 0.8) for field, clip in sounds.items()])
 
 
 def load_weapons(content):

@@ -33,7 +33,7 @@ void WalkCanvas(SceneObject& root, Visit&& visit) {
     if (&object != &root)
       if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
     UiVisit here;
-    here.node = &object == &root ? CanvasRootNode() : RectTransform::ChildNode(parent.node, object);
+    here.node = &object == &root ? RectTransform::NodeOf(root) : RectTransform::ChildNode(parent.node, object);
     here.group = CanvasGroup::Apply(parent.group, object);
     here.clip = parent.clip;
     if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {

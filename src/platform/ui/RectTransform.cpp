@@ -51,7 +51,7 @@ UiNode ParentNodeOf(const SceneObject& object) {
 }  // namespace
 
 UiNode RectTransform::ChildNode(const UiNode& parent, const SceneObject& child) {
-  if (Canvas::IsRootCanvas(child)) return CanvasRootNode();
+  if (Canvas::IsRootCanvas(child)) return RootNode(child);
   const Placement p = PlacementOf(child);
   const UiRect box = AnchorBox(parent.rect, p);
   const Vec2 reference = AnchorReference(box, p);
@@ -67,8 +67,13 @@ UiNode RectTransform::ChildNode(const UiNode& parent, const SceneObject& child) 
   return {parent.toCanvas * local, UiRect{-p.pivot.x * w, -(1.0f - p.pivot.y) * h, w, h}};
 }
 
+UiNode RectTransform::RootNode(const SceneObject& canvas) {
+  const Vec3 scale = canvas.transform().localScale;
+  return CanvasRootNode({scale.x, scale.y});
+}
+
 UiNode RectTransform::NodeOf(const SceneObject& object) {
-  if (Canvas::IsRootCanvas(object)) return CanvasRootNode();
+  if (Canvas::IsRootCanvas(object)) return RootNode(object);
   return ChildNode(ParentNodeOf(object), object);
 }
 

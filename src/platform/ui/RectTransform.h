@@ -36,12 +36,16 @@ class RectTransform : public Component {
   void SetSize(Vec2 size);
   bool ContainsCanvasPoint(Vec2 canvasPoint) const;
 
-  // The node of any object in a UI tree. A root canvas covers the reference canvas; an object
+  // The node of any object in a UI tree. A root canvas covers the reference canvas (scaled about
+  // its centre by the canvas object's scale); an object
   // without a RectTransform fills its parent; an object outside every canvas is placed in the
   // reference canvas as if it were one.
   static UiNode NodeOf(const SceneObject& object);
   // The node of `child` given its parent's node, so a walk down a tree computes each node once.
   static UiNode ChildNode(const UiNode& parent, const SceneObject& child);
+
+ private:
+  static UiNode RootNode(const SceneObject& canvas);
 };
 
 }  // namespace platform

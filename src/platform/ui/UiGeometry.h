@@ -53,8 +53,13 @@ struct UiNode {
   }
 };
 
-// The node of a root canvas: the whole reference canvas, unmoved.
-inline UiNode CanvasRootNode() { return {UiAffine{}, UiRect{0, 0, kCanvasWidth, kCanvasHeight}}; }
+// The node of a root canvas: the whole reference canvas, scaled about its centre by the canvas
+// object's own scale (a screen that pops in grows from the middle), unmoved at scale 1.
+inline UiNode CanvasRootNode(Vec2 scale = {1.0f, 1.0f}) {
+  const float cx = kCanvasWidth / 2, cy = kCanvasHeight / 2;
+  return {UiAffine{scale.x, 0, 0, scale.y, cx - scale.x * cx, cy - scale.y * cy},
+          UiRect{0, 0, kCanvasWidth, kCanvasHeight}};
+}
 
 inline UiRect UiNode::BoundsIn(const UiAffine& fromCanvas) const {
   const UiAffine m = fromCanvas * toCanvas;
