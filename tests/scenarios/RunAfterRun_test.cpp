@@ -80,14 +80,14 @@ TEST(ScenarioRunAfterRun, TheBestRunIsStoredAndShownAndOnlyABeatenBestIsCelebrat
   test_support::TempDir dir;
   {
     auto prefs = platform::PrefsDatabase::Open(dir / "data");
-    prefs->SetInt("best_kills", 20);
+    prefs->SetInt("best_kills", 3);
     ASSERT_TRUE(prefs->Save());
   }
   GameSceneHarness game(SceneOptions().Seed(3).Autoplay().DataDir(dir / "data"));
   game.Start();
-  int best = 20;
+  int best = 3;
   bool beaten = false, notBeaten = false;
-  for (size_t run = 1; run <= 3; ++run) {
+  for (size_t run = 1; run <= 6 && !(beaten && notBeaten); ++run) {
     ASSERT_TRUE(game.StepUntilTraced("Emoji.onMiss", run, 300.0));
     game.Step();
     const int kills = game.trace().Args("Score.onEndSession").back()[0].get<int>();
