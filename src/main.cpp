@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "GameApp.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/GameHost.h"
 
@@ -12,11 +13,12 @@ int main(int argc, char** argv) {
       std::fputs(platform::UsageText().c_str(), stdout);
       return 0;
     }
+    const platform::AppInfo app = GameAppInfo();
     if (options.version) {
-      std::printf("Moodcut %s\n", MOODCUT_VERSION);
+      std::printf("%s %s\n", app.productName.c_str(), app.version.c_str());
       return 0;
     }
-    return platform::RunGame(options);
+    return platform::RunGame(options, app);
   } catch (const platform::UsageError& e) {
     std::fprintf(stderr, "moodcut: %s\n", e.what());
     return 2;

@@ -10,20 +10,16 @@
 #include <sstream>
 #include <string>
 
-#include "platform/audio/Audio.h"
+#include "GameApp.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/EventChannel.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
-#include "platform/device/Device.h"
-#include "platform/host/ContentSettings.h"
-#include "platform/host/FrameLoop.h"
-#include "platform/host/HostSettings.h"
+#include "platform/host/Runtime.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/EventSystem.h"
@@ -58,52 +54,25 @@ struct SceneOptions {
 class GameSceneHarness {
  public:
   explicit GameSceneHarness(SceneOptions options = {})
-      : _prefs(options.dataDir.empty() ? platform::PrefsDatabase::OpenInMemory()
-                                       : platform::PrefsDatabase::Open(options.dataDir)),
-        _content(MOODCUT_SOURCE_CONTENT_DIR),
-        _loop(_world, {}) {
-    platform::SetLogToStderr(false);
-    platform::Trace::SetSink([this](const std::string& line) { _trace.Add(line); });
-    platform::HostSettings::headless = true;
-    platform::HostSettings::autoplay = options.autoplay;
-    platform::Device::SetHeadless(true);
-    platform::Audio::Init(/*silent=*/true);
-    platform::PrefsStore::Install(_prefs.get());
-    platform::Time::Reset();
-    platform::Random::Seed(options.seed);
-    platform::ContentLibrary::SetCurrent(&_content);
-    platform::ApplyContentSettings(_content);
-    platform::SceneManager::Install([this](int index, platform::World& w) { _content.LoadScene(index, w); },
-                                    static_cast<int>(_content.Scenes().size()));
-  }
+      : _runtime(RuntimeOptionsFor(options, _trace)) {}
 
   ~GameSceneHarness() {
-    _world.UnloadScene();
+    world().UnloadScene();
     // And what the scene kept across loads (the ad overlay, say): the game is over.
-    for (platform::SceneObject* kept : std::vector<platform::SceneObject*>(_world.Roots())) _world.Destroy(kept);
-    _world.EndFrame();
+    for (platform::SceneObject* kept : std::vector<platform::SceneObject*>(world().Roots())) world().Destroy(kept);
+    world().EndFrame();
     // Channels are static: a listener left behind by the scene would be called by the next one.
     for (const platform::ChannelBase* channel : platform::ChannelBase::All())
       EXPECT_EQ(channel->ListenerCount(), 0u) << channel->Name() << " still has listeners after the scene went";
-    platform::PrefsStore::Install(nullptr);
-    platform::ContentLibrary::SetCurrent(nullptr);
-    platform::SceneManager::Reset();
-    platform::Audio::Shutdown();
-    platform::Device::SetHeadless(false);
-    platform::HostSettings::autoplay = false;
-    platform::HostSettings::headless = false;
-    platform::Time::Reset();
-    platform::Trace::Close();
-    platform::SetLogToStderr(true);
   }
 
   GameSceneHarness(const GameSceneHarness&) = delete;
   GameSceneHarness& operator=(const GameSceneHarness&) = delete;
 
   // Loads the game scene; what the store holds by then is what the scene reads.
-  void Start() { platform::SceneManager::LoadScene(GAME_SCENE); }
+  void Start() { _runtime.LoadScene(GAME_SCENE); }
 
-  void Step() { _loop.Step(FRAME); }
+  void Step() { _runtime.Step(FRAME); }
   void StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
   }
@@ -123,16 +92,16 @@ class GameSceneHarness {
 
   // A press and release at reference-canvas coordinates, as a finger gives them.
   void Tap(platform::Vec2 at) {
-    auto& events = _world.Service<platform::EventSystem>();
+    auto& events = world().Service<platform::EventSystem>();
     events.PointerDown(0, at);
     events.PointerUp(0, at);
   }
   // A tap on the centre of the active object of that name, as an input script's click: it must
   // be something a player could press now.
   void Click(const std::string& name) {
-    platform::SceneObject* object = _world.Find(name);
+    platform::SceneObject* object = world().Find(name);
     ASSERT_NE(object, nullptr) << "no active object " << name;
-    const platform::PressCheck check = platform::CheckPressable(_world, *object);
+    const platform::PressCheck check = platform::CheckPressable(world(), *object);
     ASSERT_TRUE(check.pressable()) << name << ": " << check.problem;
     Tap(check.centre);
   }
@@ -143,7 +112,7 @@ class GameSceneHarness {
     std::string part;
     std::getline(parts, part, '/');
     platform::SceneObject* object = nullptr;
-    for (platform::SceneObject* root : _world.Roots())
+    for (platform::SceneObject* root : world().Roots())
       if (root->name == part) object = root;
     while (object && std::getline(parts, part, '/')) object = object->FindChild(part);
     if (!object) throw std::runtime_error("no object at " + path);
@@ -156,17 +125,25 @@ class GameSceneHarness {
     return *component;
   }
 
-  platform::World& world() { return _world; }
-  platform::PrefsDatabase& prefs() { return *_prefs; }
+  platform::World& world() { return _runtime.world(); }
+  platform::PrefsDatabase& prefs() { return _runtime.prefs(); }
   const ScenarioTrace& trace() const { return _trace; }
 
  private:
-  // Declared so that the scene goes before the store and the content it uses.
-  std::unique_ptr<platform::PrefsDatabase> _prefs;
-  platform::ContentLibrary _content;
-  ScenarioTrace _trace;
-  platform::World _world;
-  platform::FrameLoop _loop;
+  static platform::RuntimeOptions RuntimeOptionsFor(const SceneOptions& scene, ScenarioTrace& trace) {
+    platform::RuntimeOptions options;
+    options.app = GameAppInfo();
+    options.contentDir = MOODCUT_SOURCE_CONTENT_DIR;
+    options.dataDir = scene.dataDir;
+    options.seed = scene.seed;
+    options.autoplay = scene.autoplay;
+    options.traceSink = [&trace](const std::string& line) { trace.Add(line); };
+    options.logToStderr = false;
+    return options;
+  }
+
+  ScenarioTrace _trace;  // before the runtime, which writes to it
+  platform::Runtime _runtime;
 };
 
 }  // namespace scenario

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "GameApp.h"
+#include "platform/host/Runtime.h"
 #include "services/RateThisApp.h"
 #include "services/SendMail.h"
 
@@ -72,6 +74,9 @@ TEST(SendMail, APlusSignInTheProductNameIsEncodedNotTakenForASpace) {
 }
 
 TEST(RateThisApp, TheStoreLinksAreBuiltFromTheCompanyAndProductNamesAsTheyAre) {
+  platform::RuntimeOptions options;
+  options.app = GameAppInfo();
+  platform::Runtime runtime(options);
   EXPECT_EQ(RateThisApp::StoreAppUrl(), "market://details?id=com.Quorvel.Moodcut");
   EXPECT_EQ(RateThisApp::StoreWebUrl(), "https://play.google.com/store/apps/details?id=com.Quorvel.Moodcut");
 }

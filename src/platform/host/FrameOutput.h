@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "platform/core/Math.h"
 
@@ -42,6 +43,6 @@ SDL_Rect LetterboxViewport(int outputWidth, int outputHeight);
 
 std::unique_ptr<FrameOutput> MakeHeadlessOutput(double dt, bool renderEveryFrame, std::set<long long> shotFrames);
 // Null (with a log line) when no window can be opened.
-std::unique_ptr<FrameOutput> MakeWindowOutput();
+std::unique_ptr<FrameOutput> MakeWindowOutput(const std::string& title);
 
 }  // namespace platform

@@ -1,15 +1,12 @@
 #pragma once
-#include "platform/host/CommandLine.h"
 
 namespace platform {
 
-// What the command line tells the rest of the runtime and the game: kept here so that nothing
-// else needs to know about the command line.
+// How the game was started, for the few parts of the game that care: set by the Runtime while
+// it runs, so that nothing else needs to know about the command line.
 struct HostSettings {
   static inline bool headless = false;
   static inline bool autoplay = false;
-
-  static void Apply(const Options& options);
 };
 
 }  // namespace platform

@@ -155,13 +155,13 @@ class WindowOutput final : public FrameOutput {
 
 }  // namespace
 
-std::unique_ptr<FrameOutput> MakeWindowOutput() {
+std::unique_ptr<FrameOutput> MakeWindowOutput(const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogLine(std::string("no window can be opened: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window = SDL_CreateWindow("Moodcut", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     LogLine(std::string("no window can be opened: ") + SDL_GetError());

@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
+#include "platform/host/Runtime.h"
 #include "platform/device/BackKey.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceInfo.h"
@@ -53,10 +54,16 @@ TEST_F(Headless, QuitEndsTheCurrentWorld) {
   EXPECT_EQ(trace.Args("platform", "quit").size(), 1u);
 }
 
-TEST(Application, NamesItself) {
-  EXPECT_STREQ(Application::productName, "Moodcut");
-  EXPECT_STREQ(Application::companyName, "Quorvel");
-  EXPECT_EQ(Application::Version(), MOODCUT_VERSION);
+TEST(Application, NamesItselfAsTheProgramSaidWhileItsRuntimeRuns) {
+  {
+    platform::RuntimeOptions options;
+    options.app = {"Blade", "Maker", "1.2.3"};
+    platform::Runtime runtime(options);
+    EXPECT_EQ(Application::productName, "Blade");
+    EXPECT_EQ(Application::companyName, "Maker");
+    EXPECT_EQ(Application::Version(), "1.2.3");
+  }
+  EXPECT_EQ(Application::productName, "");
 }
 
 TEST(BackKey, IsPressedForTheRestOfTheFrameOnly) {

@@ -1,0 +1,114 @@
+#pragma once
+// The runtime of one game process
+// ===============================
+// A Runtime owns what the game's statics reach: the clock and the random source (reset and
+// seeded here), the trace, the preference store, the content library and the scene list, the
+// device settings, the text and sound caches, the world and the one FrameLoop. Building one
+// sets all of it up; destroying it puts every piece back as it was found, so the next runtime
+// in the same process (the next test) starts clean and writes the same trace.
+//
+// The host builds one from the command line; a test or a benchmark from RuntimeOptions:
+//
+//   platform::RuntimeOptions options;
+//   options.contentDir = MOODCUT_SOURCE_CONTENT_DIR;
+//   options.seed = 7;
+//   options.traceSink = [&](const std::string& line) { lines.push_back(line); };
+//   platform::Runtime runtime(options);
+//   runtime.LoadScene(2);
+//   runtime.StepFrames(600);          // ten seconds of 1/60 s frames, through the game's loop
+//
+// Tests that build their objects in code leave contentDir empty and add objects to
+// runtime.world(). Only one runtime is current at a time; the game's statics (Time, Random,
+// PrefsStore, ContentLibrary::Current, SceneManager, the channels) act on it.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/device/Application.h"
+#include "platform/host/FrameLoop.h"
+
+namespace platform {
+
+class ContentLibrary;
+class GameServicesClient;
+class PrefsDatabase;
+class ServicesStore;
+class World;
+
+struct RuntimeOptions {
+  AppInfo app;
+  // The content to load; empty: none (objects built in code).
+  std::filesystem::path contentDir;
+  // Reads every content file at start-up, as the game does, rather than on first use.
+  bool preloadContent = false;
+  // Where the preference store lives; empty: a store in memory.
+  std::filesystem::path dataDir;
+  uint64_t seed = 1;
+  bool headless = true;
+  bool autoplay = false;
+  std::string lang;  // "", "en" or "ru": overrides the system language
+  // Where the trace goes: a file, or a callback (tests); neither: no trace.
+  std::filesystem::path traceFile;
+  // The local game services cannot sign in.
+  bool offline = false;
+  // Frames will be drawn: pictures are decoded on a worker ahead of each scene.
+  bool decodePictures = false;
+  std::function<void(const std::string&)> traceSink;
+  bool logToStderr = true;
+};
+
+class Runtime {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  // Throws ContentError for broken content and RuntimeError when the trace cannot be written.
+  explicit Runtime(RuntimeOptions options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime* CurrentOrNull();
+
+  World& world() { return *_world; }
+  FrameLoop& loop();
+  PrefsDatabase& prefs() { return *_prefs; }
+  ContentLibrary* content() { return _content.get(); }
+  const RuntimeOptions& options() const { return _options; }
+
+  // Replaces the loaded scene now (start-up); a load the game asks for happens in the loop.
+  void LoadScene(int index);
+  int SceneCount() const;
+  // Starts decoding the pictures of a scene ahead of its load (when frames are drawn).
+  void PreparePictures(int index);
+
+  // Frames of `seconds` each, through the game's frame loop.
+  void Step(double seconds = kFrame);
+  void StepFrames(int frames, double seconds = kFrame);
+
+ private:
+  struct Libraries;
+  void Build();
+  void Teardown();
+
+  RuntimeOptions _options;
+  std::unique_ptr<PrefsDatabase> _prefs;
+  bool _traceOpen = false;
+  std::unique_ptr<Libraries> _libraries;
+  std::unique_ptr<ServicesStore> _servicesStore;
+  std::unique_ptr<GameServicesClient> _gameServices;
+  // Declared so that the world goes before the content and the store it uses.
+  std::unique_ptr<ContentLibrary> _content;
+  std::unique_ptr<World> _world;
+  Runtime* _previous = nullptr;
+};
+
+// The trace file could not be opened, or the runtime could not otherwise start.
+class RuntimeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace platform
