@@ -1,8 +1,14 @@
 #include "shop/ShopPurchaseButton.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <fmt/format.h>
 
+#include "ads/AdsRewarded.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/core/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -20,11 +26,17 @@
 MOODCUT_COMPONENT(ShopPurchaseButton);
 MOODCUT_POINTER_HANDLER(ShopPurchaseButton, Down);
 
+using platform::ads::AdError;
+using platform::ads::AdReward;
+using platform::ads::RewardedAd;
+
 namespace {
 constexpr float GLOW_ALPHA = 128.0f / 255.0f;
 constexpr float INACTIVE_FACE_ALPHA = 0.5f;
 constexpr float POP_SPEED = 5.0f;
 constexpr float PULSE_DELAY_SECONDS = 1.0f;
+// The free-gems offer always reads so; content gives the tile the matching value.
+constexpr const char* FREE_GEMS_TEXT = "<sprite=2>    +100 <sprite=1>";
 }  // namespace
 
 void ShopPurchaseButton::Describe(platform::TypeBuilder<ShopPurchaseButton>& t) {
@@ -51,6 +63,7 @@ void ShopPurchaseButton::Awake() {
 void ShopPurchaseButton::OnEnable() { HideButton(); }
 
 void ShopPurchaseButton::Reset() {
+  Unsubscribe();
   StopAllTasks();
   _price = 0;
   _productValue = 0;
@@ -74,9 +87,44 @@ void ShopPurchaseButton::SetPrice(bool unlocked, int price, Currency currency, S
   PopIn();
 }
 
-void ShopPurchaseButton::SetVideoPrice(bool, int, Currency, ShopElementVideos*) {}
+void ShopPurchaseButton::SetVideoPrice(bool unlocked, int price, Currency currency,
+                                       ShopElementVideos* shopElementVideos) {
+  Reset();
+  if (unlocked || !shopElementVideos) {
+    HideButton();
+    return;
+  }
+  _isAd = true;
+  _currency = currency;
+  _shopElementVideos = shopElementVideos;
+  _price = VideosStillNeeded(*shopElementVideos, price);
+  ShowPrice(_price, currency);
+  ShowButton(AdsRewarded::isLoaded);
+  PopIn();
+}
 
-void ShopPurchaseButton::SetFreeGemsPrice(int, Currency) {}
+void ShopPurchaseButton::SetFreeGemsPrice(int productValue, Currency currency) {
+  _isAd = true;
+  Reset();
+  _currency = currency;
+  _productValue = productValue;
+  if (_priceText) _priceText->SetText(FREE_GEMS_TEXT);
+  ShowButton(AdsRewarded::isLoaded);
+  PopIn();
+}
+
+// The countdown stores, before each video, the videos still needed then: 2 or more while some
+// are left, 1 once unlocked, nothing before the first. A value outside that (an edited store,
+// or a price lowered since) is read as the nearest sound one, so the count never runs past 0.
+int ShopPurchaseButton::VideosStillNeeded(const ShopElementVideos& tile, int price) {
+  const int full = std::max(1, price);
+  const int stored = platform::PrefsStore::GetInt(tile.itemName);
+  if (stored == 0) return full;
+  if (stored >= 2 && stored - 1 <= full) return stored - 1;
+  platform::LogLine(
+      fmt::format("stored video count {} of {} is out of range; {} videos still needed", stored, tile.itemName, full));
+  return full;
+}
 
 void ShopPurchaseButton::ShowPrice(int amount, Currency currency) {
   if (_priceText)
@@ -96,6 +144,7 @@ void ShopPurchaseButton::HideButton() {
   _isAd = false;
   if (!_canvasGroup || _canvasGroup->alpha <= 0.0f) return;
   UIExtensions::CanvasState(*_canvasGroup, false);
+  Unsubscribe();
   StopAllTasks();
 }
 
@@ -126,6 +175,10 @@ void ShopPurchaseButton::Purchase() {
     case Currency::gems:
       BuyWithGems();
       break;
+    case Currency::videos:
+    case Currency::free:
+      ShowVideo();
+      break;
     default:
       break;  // a kill milestone weapon is never bought
   }
@@ -149,6 +202,97 @@ void ShopPurchaseButton::BuyWithGems() {
   HideButton();
 }
 
-void ShopPurchaseButton::Update() {}
+void ShopPurchaseButton::ShowVideo() {
+  if (!AdsRewarded::isLoaded) return;
+  const std::shared_ptr<RewardedAd> ad = AdsRewarded::REWARDED();
+  if (!ad || _watching.lock() == ad) return;  // that video is already on its way
+  if (_currency == Currency::videos && !_shopElementVideos) return;
+  _rewardFor = {_currency, _shopElementVideos, _productValue};
+  _watching = ad;
+  ad->onUserEarnedReward.Attach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewarded);
+  ad->onAdDismissed.Attach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewardedAdDismissed);
+  ad->onAdFailedToShow.Attach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewardedVideoAdShowFailedEvent);
+  AdsRewarded::ShowRewarded();
+}
 
-void ShopPurchaseButton::OnApplicationFocus(bool) {}
+// Once a video has ended the service has replaced its ad object, so this finds nothing; the
+// handlers stay with the discarded object, which never shows again.
+void ShopPurchaseButton::Unsubscribe() {
+  if (!AdsRewarded::isLoaded) return;
+  const std::shared_ptr<RewardedAd> ad = AdsRewarded::REWARDED();
+  if (!ad) return;
+  ad->onUserEarnedReward.Detach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewarded);
+  ad->onAdDismissed.Detach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewardedAdDismissed);
+  ad->onAdFailedToShow.Detach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewardedVideoAdShowFailedEvent);
+}
+
+// The three handlers may run on the SDK's thread: they only mark the reward and detach.
+void ShopPurchaseButton::HandleOnRewarded(RewardedAd&, const AdReward&) {
+  _isRewarded.store(true);
+  Unsubscribe();
+}
+
+void ShopPurchaseButton::HandleOnRewardedAdDismissed(RewardedAd&) { Unsubscribe(); }
+
+void ShopPurchaseButton::HandleOnRewardedVideoAdShowFailedEvent(RewardedAd&, const AdError&) { Unsubscribe(); }
+
+void ShopPurchaseButton::Update() {
+  const bool loaded = AdsRewarded::isLoaded;
+  if (_isAd && _isLoaded != loaded) {
+    _isLoaded = loaded;
+    if (_buttonScaler && _buttonScaler->enabled() != loaded) _buttonScaler->SetEnabled(loaded);
+    ShowButton(loaded);
+  }
+  // A reward reported after the focus already came back is applied now rather than at some
+  // later focus change that may never come.
+  if (_focused) ApplyReward();
+}
+
+void ShopPurchaseButton::OnApplicationFocus(bool focused) {
+  _focused = focused;
+  if (focused) ApplyReward();
+}
+
+void ShopPurchaseButton::OnDestroy() { _adHandlers.Revoke(); }
+
+void ShopPurchaseButton::ApplyReward() {
+  if (!_isRewarded.exchange(false)) return;
+  if (_rewardFor.currency == Currency::videos) GiveWeaponReward();
+  if (_rewardFor.currency == Currency::free) GiveGemsReward();
+}
+
+void ShopPurchaseButton::GiveWeaponReward() {
+  ShopElementVideos* tile = _rewardFor.tile;
+  if (!tile || tile->unlocked) return;
+  const int needed = VideosStillNeeded(*tile, tile->itemPrice);
+  platform::PrefsStore::SetInt(tile->itemName, needed);
+  platform::PrefsStore::Save();
+  const int left = needed - 1;
+  const bool onOffer = _shopElementVideos == tile;
+  if (onOffer) {
+    _price = left;
+    ShowPrice(left, Currency::videos);
+  }
+  if (left > 0) {
+    if (onOffer) ReapplyAvailability();
+    return;
+  }
+  tile->UnlockItem();
+  tile->SelectElement();
+  onPurchase.Raise(Currency::videos);
+  HideButton();
+}
+
+void ShopPurchaseButton::GiveGemsReward() {
+  if (!_score) return;
+  // Taken wide: the score clamps the sum to its cap.
+  _score->gems = static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(_score->gems) + _rewardFor.gems));
+  _score->UpdateGems();
+  onPurchase.Raise(Currency::free);
+  ReapplyAvailability();
+}
+
+// The next frame shows the offer as the service stands then. The video just watched left the
+// button looking active, and the service is most likely loading the next one already, so the
+// availability last applied is marked as the opposite of the service's.
+void ShopPurchaseButton::ReapplyAvailability() { _isLoaded = !AdsRewarded::isLoaded; }

@@ -1,6 +1,9 @@
 #pragma once
 #include <atomic>
+#include <memory>
 
+#include "platform/ads/AdHandlerOwner.h"
+#include "platform/ads/RewardedAd.h"
 #include "platform/content/TypeTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/EventChannel.h"
@@ -42,6 +45,7 @@ class ShopPurchaseButton : public platform::Component {
   void OnEnable() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
+  void OnDestroy() override;
   void OnPointerDown(const platform::PointerEvent& event) override;
 
  private:
@@ -51,11 +55,24 @@ class ShopPurchaseButton : public platform::Component {
 
   void Reset();
   void ShowButton(bool isActive);
+  void Unsubscribe();
+  void ShowVideo();
+  // Applies a reward the last video reported, on the frame loop.
+  void ApplyReward();
+  void GiveWeaponReward();
+  void GiveGemsReward();
+  void ReapplyAvailability();
+  // Videos still to watch for a video weapon, from its stored countdown.
+  static int VideosStillNeeded(const ShopElementVideos& tile, int price);
   void ShowPrice(int amount, Currency currency);
   void PopIn();
   platform::FrameTask LerpScale(platform::SceneObject* target, platform::Vec3 initial, platform::Vec3 final,
                                 float speed);
   void BuyWithGems();
+
+  void HandleOnRewarded(platform::ads::RewardedAd& sender, const platform::ads::AdReward& reward);
+  void HandleOnRewardedAdDismissed(platform::ads::RewardedAd& sender);
+  void HandleOnRewardedVideoAdShowFailedEvent(platform::ads::RewardedAd& sender, const platform::ads::AdError& error);
 
   Currency _currency = Currency::kills;
   int _price = 0;
@@ -81,4 +98,18 @@ class ShopPurchaseButton : public platform::Component {
     using std::atomic<bool>::operator=;
   };
   AtomicFlag _isRewarded;
+
+  // What the video last shown from here pays for, taken when it was shown: the player may
+  // pick another offer before the reward is applied.
+  struct PendingReward {
+    Currency currency = Currency::kills;
+    ShopElementVideos* tile = nullptr;
+    int gems = 0;
+  };
+  PendingReward _rewardFor;
+  // The ad object of that video while it is current: a second tap shows nothing more.
+  std::weak_ptr<platform::ads::RewardedAd> _watching;
+  bool _focused = true;
+  // Last: goes first, so that no handler of this button runs on the SDK's thread once it is going.
+  platform::ads::AdHandlerOwner _adHandlers;
 };
