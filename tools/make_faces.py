@@ -13,16 +13,19 @@ face draws outside the box. The gem uses its own tight square box.
 from common import (FACE_PX, SPRITE_PPU, SPRITES, alpha_bbox, emoji_image, emoji_viewbox_size,
                     ensure_dir, log, save_png, write_sidecar)
 
-# Names are stable: index N of each list is written as <kind>_<NN>.png.
+# Names are stable: index N of each list is written as <kind>_<NN>.png. An angry face marked
+# ANGER carries the anger symbol on its brow, so that its mood reads at a glance at phone size
+# (a frown alone, or closed eyes, looks calm when the face is a thumb wide).
+ANGER = "anger-symbol"
 ANGRY = [
     "angry-face",
     "pouting-face",
     "face-with-symbols-on-mouth",
-    "face-with-steam-from-nose",
+    ("angry-face", ANGER),
     "angry-face-with-horns",
-    "smiling-face-with-horns",
-    "unamused-face",
-    "face-with-rolling-eyes",
+    ("angry-face-with-horns", ANGER),
+    ("unamused-face", ANGER),
+    ("face-with-rolling-eyes", ANGER),
     "confounded-face",
     "goblin",
     "pouting-cat",
@@ -63,21 +66,37 @@ def square_box(ext, margin=MARGIN):
     return (round(cx - side / 2, 4), round(cy - side / 2, 4), round(side, 4), round(side, 4))
 
 
+def face_name(entry):
+    return entry if isinstance(entry, str) else entry[0]
+
+
+BADGE_PX = 96          # the anger symbol, on the face's upper right
+BADGE_AT = (156, 0)
+
+
+def face_image(entry, vb):
+    img = emoji_image(face_name(entry), FACE_PX, vb)
+    if isinstance(entry, tuple):
+        badge = emoji_image(entry[1], BADGE_PX)
+        img.alpha_composite(badge, BADGE_AT)
+    return img
+
+
 def main():
     out = ensure_dir(SPRITES / "faces")
     for old in list(out.glob("*.png")) + list(out.glob("*.json")):
         old.unlink()
     vb = (0, 0, 32, 32)
-    for n in ANGRY + FRIENDLY:
+    for n in [face_name(e) for e in ANGRY + FRIENDLY]:
         x0, y0, x1, y1 = extent(n)
         if x0 < 0.05 or y0 < 0.05 or x1 > 31.95 or y1 > 31.95:
             raise SystemExit(f"emoji {n} touches the edge of its box: {x0, y0, x1, y1}")
     for kind, lst in (("angry", ANGRY), ("friendly", FRIENDLY)):
-        for i, name in enumerate(lst):
-            img = emoji_image(name, FACE_PX, vb)
+        for i, entry in enumerate(lst):
+            img = face_image(entry, vb)
             save_png(img, out / f"{kind}_{i:02d}.png")
             write_sidecar(out / f"{kind}_{i:02d}.png", pixelsPerUnit=SPRITE_PPU)
-            log(f"{kind}_{i:02d}.png <- {name}")
+            log(f"{kind}_{i:02d}.png <- {entry}")
     gem = emoji_image(GEM, FACE_PX, square_box(extent(GEM), 0.04))
     save_png(gem, SPRITES / "gem.png")
     write_sidecar(SPRITES / "gem.png", pixelsPerUnit=SPRITE_PPU)
