@@ -4,6 +4,7 @@
 #include "platform/core/EventChannel.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/host/FrameLoop.h"
 
 namespace {
 
@@ -34,15 +35,8 @@ void BM_FrameOfIdleComponents(benchmark::State& state) {
     if (i % 100 == 0) group = world.CreateObject("Group");
     world.CreateObject("Idle", group)->AddComponent<Idle>();
   }
-  for (auto _ : state) {
-    platform::Time::Advance(1.0 / 60.0);
-    world.RunPendingStarts();
-    world.RunFixedUpdate();
-    world.RunUpdate();
-    world.RunTasks();
-    world.RunOnGUI();
-    world.EndFrame();
-  }
+  platform::FrameLoop& loop = world.Service<platform::FrameLoop>();
+  for (auto _ : state) loop.Step(1.0 / 60.0);
 }
 BENCHMARK(BM_FrameOfIdleComponents)->Arg(1000);
 

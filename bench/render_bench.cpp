@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/host/FrameLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Gui.h"
@@ -86,12 +87,9 @@ struct Scene {
   }
 
   void Step() {
-    Time::Advance(1.0 / 60.0);
     for (ParticleSystem* burst : bursts)
       if (!burst->isPlaying()) burst->Play();
-    world.RunPendingStarts();
-    world.RunUpdate();
-    world.EndFrame();
+    world.Service<FrameLoop>().Step(1.0 / 60.0);
   }
 
   void Texts(const std::string& readout) {

@@ -13,8 +13,8 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/host/ContentSettings.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/Runtime.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
@@ -45,28 +45,28 @@ struct Offscreen {
   }
 };
 
+RuntimeOptions ShowcaseOptions() {
+  RuntimeOptions options;
+  options.contentDir = kShowcase;
+  options.preloadContent = true;
+  return options;
+}
+
 struct Showcase {
-  ContentLibrary content{kShowcase};
-  World world;
+  Runtime runtime{ShowcaseOptions()};  // first made, last gone: the output's SDL goes before it
+  World& world = runtime.world();
   Offscreen output;
-  FrameLoop loop{world, {[] {}, [this] { DrawFrame(world, *output.renderer); }, [] {}, {}}};
+  FrameLoop& loop = runtime.loop();
 
   Showcase() {
-    ContentLibrary::SetCurrent(&content);
-    ApplyContentSettings(content);
-    content.Preload();
+    loop.SetHooks({{}, [this] { DrawFrame(world, *output.renderer); }, {}, {}});
     Reload();
   }
-  ~Showcase() {
-    world.UnloadScene();
-    ContentLibrary::SetCurrent(nullptr);
-    TextRenderer::SetIconSheet({});
-    TextRenderer::SetDefaultFont(nullptr);
-  }
+  ~Showcase() { world.UnloadScene(); }
   void Reload() {
     world.UnloadScene();
     Time::Reset();
-    content.LoadScene(0, world);
+    runtime.content()->LoadScene(0, world);
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "support/Frames.h"
 
 using namespace platform;
 
@@ -36,13 +37,7 @@ class Tasks : public ::testing::Test {
  protected:
   void SetUp() override { Time::Reset(); }
   void TearDown() override { Time::Reset(); }
-  void Frame() {
-    Time::Advance(0.1);
-    world.RunPendingStarts();
-    world.RunUpdate();
-    world.RunTasks();
-    world.EndFrame();
-  }
+  void Frame() { test_support::RunFrame(world, 0.1); }
   World world;
   SceneObject* object = world.CreateObject("Runner");
   Runner* runner = object->AddComponent<Runner>();

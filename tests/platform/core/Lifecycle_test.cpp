@@ -6,6 +6,7 @@
 #include "platform/core/ComponentType.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "support/Frames.h"
 
 using namespace platform;
 
@@ -36,13 +37,7 @@ const bool registered = [] {
   return true;
 }();
 
-void RunFrame(World& world) {
-  Time::Advance(1.0 / 60.0);
-  world.RunPendingStarts();
-  world.RunUpdate();
-  world.RunTasks();
-  world.EndFrame();
-}
+using test_support::RunFrame;
 
 class Lifecycle : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
+#include "support/Frames.h"
 
 using namespace platform;
 using render_test::Rgb;
@@ -37,12 +38,7 @@ class Particles : public ::testing::Test {
     system->startLifetime = 0.5f;
     return object->AddComponent(std::move(system));
   }
-  void Frame() {
-    Time::Advance(1.0 / 60.0);
-    world.RunPendingStarts();
-    world.RunUpdate();
-    world.EndFrame();
-  }
+  void Frame() { test_support::RunFrame(world); }
   int LitPixels(render_test::Canvas& canvas) {
     int lit = 0;
     for (int y = 0; y < canvas.surface()->h; ++y)
