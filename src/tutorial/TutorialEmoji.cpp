@@ -13,20 +13,9 @@ MOODCUT_COMPONENT(TutorialEmoji);
 void TutorialEmoji::Describe(platform::TypeBuilder<TutorialEmoji>& t) { DescribeEmoji(t); }
 
 // Listens only while thrown: a waiting target neither hides on a cut nor resumes on a press.
-void TutorialEmoji::OnEnable() { JoinChannels(true); }
-void TutorialEmoji::OnDisable() { JoinChannels(false); }
-void TutorialEmoji::OnDestroy() { JoinChannels(false); }
-
-void TutorialEmoji::JoinChannels(bool join) {
-  if (join == _joined) return;
-  _joined = join;
-  if (join) {
-    Emoji::onKill.Join(this, &TutorialEmoji::HideEmoji);
-    TutorialButtonHint::onPress.Join(this, &TutorialEmoji::UnPause);
-  } else {
-    Emoji::onKill.Leave(this, &TutorialEmoji::HideEmoji);
-    TutorialButtonHint::onPress.Leave(this, &TutorialEmoji::UnPause);
-  }
+void TutorialEmoji::OnEnable() {
+  JoinWhileEnabled(Emoji::onKill, &TutorialEmoji::HideEmoji);
+  JoinWhileEnabled(TutorialButtonHint::onPress, &TutorialEmoji::UnPause);
 }
 
 platform::Rigidbody2D& TutorialEmoji::Rb() {

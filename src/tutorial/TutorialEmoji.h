@@ -17,8 +17,6 @@ class TutorialEmoji : public Emoji {
   static constexpr float RESUME_SECONDS = 0.75f;  // scaled time from resuming to retiring
 
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
   void Update() override;
 
   bool isPaused() const { return _isPaused; }
@@ -28,7 +26,6 @@ class TutorialEmoji : public Emoji {
   void Freeze();
   void UnPause();
   void HideEmoji(Emotion emotion);
-  void JoinChannels(bool join);
   // A cut friend is hidden at once, so that it neither freezes nor counts a second miss.
   void OnTriggerEnter2D(platform::Collider& other) override;
   platform::FrameTask TutorialEndler();
@@ -39,5 +36,4 @@ class TutorialEmoji : public Emoji {
   platform::Vec3 _rbVelocy{};
   bool _isPaused = false;  // froze once; a target never freezes twice
   bool _isFrozen = false;  // frozen now, waiting for the hint's button
-  bool _joined = false;
 };

@@ -16,9 +16,8 @@ void TutorialScore::Describe(platform::TypeBuilder<TutorialScore>& t) {
       .Field("_killsText", &TutorialScore::_killsText);
 }
 
-// Listens for the life of the tutorial scene.
-void TutorialScore::Awake() { Emoji::onKill.Join(this, &TutorialScore::AddPoints); }
-void TutorialScore::OnDestroy() { Emoji::onKill.Leave(this, &TutorialScore::AddPoints); }
+// Joined when first enabled and left when destroyed.
+void TutorialScore::OnEnable() { JoinOnce(Emoji::onKill, &TutorialScore::AddPoints); }
 
 void TutorialScore::AddPoints(Emotion emotion) {
   if (emotion == Emotion::Gem) {

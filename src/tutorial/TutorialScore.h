@@ -17,8 +17,7 @@ class TutorialScore : public platform::Component {
   static constexpr float POP_SPEED = 10.0f;
   static constexpr float HOLD_SECONDS = 0.1f;
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnEnable() override;
 
  private:
   void AddPoints(Emotion emotion);

@@ -16,7 +16,7 @@ void TutorialSounds::Describe(platform::TypeBuilder<TutorialSounds>& t) {
       .Field("_tutorialFinish", &TutorialSounds::_tutorialFinish);
 }
 
-// The trace names each sound after the field that holds it. Listens for the life of the scene.
+// The trace names each sound after the field that holds it.
 void TutorialSounds::Awake() {
   const std::pair<platform::AudioSource*, const char*> named[] = {{_attack1, "_attack1"},
                                                                  {_attack2, "_attack2"},
@@ -25,15 +25,13 @@ void TutorialSounds::Awake() {
                                                                  {_tutorialFinish, "_tutorialFinish"}};
   for (const auto& [source, name] : named)
     if (source) source->traceName = name;
-  Weapon::onAttack.Join(this, &TutorialSounds::OnAttack);
-  Emoji::onKill.Join(this, &TutorialSounds::OnFx);
-  Emoji::onMiss.Join(this, &TutorialSounds::OnMiss);
 }
 
-void TutorialSounds::OnDestroy() {
-  Weapon::onAttack.Leave(this, &TutorialSounds::OnAttack);
-  Emoji::onKill.Leave(this, &TutorialSounds::OnFx);
-  Emoji::onMiss.Leave(this, &TutorialSounds::OnMiss);
+// Joined when first enabled and left when destroyed.
+void TutorialSounds::OnEnable() {
+  JoinOnce(Weapon::onAttack, &TutorialSounds::OnAttack);
+  JoinOnce(Emoji::onKill, &TutorialSounds::OnFx);
+  JoinOnce(Emoji::onMiss, &TutorialSounds::OnMiss);
 }
 
 // Play restarts a sound that is still playing.

@@ -14,7 +14,7 @@ class TutorialSounds : public platform::Component {
   static void Describe(platform::TypeBuilder<TutorialSounds>& t);
 
   void Awake() override;
-  void OnDestroy() override;
+  void OnEnable() override;
 
  private:
   void OnAttack(bool attack);

@@ -18,35 +18,21 @@ void TutorialSpawner::Describe(platform::TypeBuilder<TutorialSpawner>& t) {
       .Field("_hints", &TutorialSpawner::_hints);
 }
 
-// Listens for the life of the scene: joined once when created, so that disabling and enabling
-// again cannot double the script's steps.
 void TutorialSpawner::Awake() {
   for (Emoji* emoji : _emojis)
     if (emoji && emoji->gameObject().activeSelf()) emoji->gameObject().SetActive(false);
   for (int i = 0; i < static_cast<int>(_hints.size()); ++i) SetCard(i, false);
   SetCard(0, true);
   SetCard(static_cast<int>(_hints.size()) - 1, false);
-  JoinChannels(true);
 }
 
-void TutorialSpawner::OnDestroy() { JoinChannels(false); }
-
-void TutorialSpawner::JoinChannels(bool join) {
-  if (join == _joined) return;
-  _joined = join;
-  if (join) {
-    UI::onGameStart.Join(this, &TutorialSpawner::StartTutorial);
-    Emoji::onKill.Join(this, &TutorialSpawner::OnKill);
-    Emoji::onMiss.Join(this, &TutorialSpawner::ThrowEmoji);
-    TutorialEmoji::onPause.Join(this, &TutorialSpawner::ShowHint);
-    TutorialButtonHint::onPress.Join(this, &TutorialSpawner::HideHint);
-  } else {
-    UI::onGameStart.Leave(this, &TutorialSpawner::StartTutorial);
-    Emoji::onKill.Leave(this, &TutorialSpawner::OnKill);
-    Emoji::onMiss.Leave(this, &TutorialSpawner::ThrowEmoji);
-    TutorialEmoji::onPause.Leave(this, &TutorialSpawner::ShowHint);
-    TutorialButtonHint::onPress.Leave(this, &TutorialSpawner::HideHint);
-  }
+// Joined when first enabled and left when destroyed: enabling again cannot double the steps.
+void TutorialSpawner::OnEnable() {
+  JoinOnce(UI::onGameStart, &TutorialSpawner::StartTutorial);
+  JoinOnce(Emoji::onKill, &TutorialSpawner::OnKill);
+  JoinOnce(Emoji::onMiss, &TutorialSpawner::ThrowEmoji);
+  JoinOnce(TutorialEmoji::onPause, &TutorialSpawner::ShowHint);
+  JoinOnce(TutorialButtonHint::onPress, &TutorialSpawner::HideHint);
 }
 
 bool TutorialSpawner::isFinished() const { return _currentEmoji >= static_cast<int>(_hints.size()) - 1; }

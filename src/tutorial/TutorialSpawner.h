@@ -19,7 +19,7 @@ class TutorialSpawner : public platform::Component {
   static void Describe(platform::TypeBuilder<TutorialSpawner>& t);
 
   void Awake() override;
-  void OnDestroy() override;
+  void OnEnable() override;
 
   int currentEmoji() const { return _currentEmoji; }
   // The end card is up: nothing moves the script any more.
@@ -32,10 +32,8 @@ class TutorialSpawner : public platform::Component {
   void ShowHint();
   void HideHint();
   void SetCard(int index, bool shown);
-  void JoinChannels(bool join);
 
   int _currentEmoji = 0;
   std::vector<Emoji*> _emojis;
   std::vector<platform::CanvasGroup*> _hints;
-  bool _joined = false;
 };

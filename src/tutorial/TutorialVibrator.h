@@ -11,11 +11,7 @@ class TutorialVibrator : public platform::Component {
   static constexpr int CUT_MILLISECONDS = 25;
 
   void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void Vibrate(Emotion emotion);
-  void JoinChannels(bool join);
-  bool _joined = false;
 };

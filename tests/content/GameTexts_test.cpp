@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -69,6 +70,45 @@ TEST(GameTexts, EveryTableHasEveryKeyOfTheEnglishOneAndNoMore) {
     }
     for (const auto& [key, text] : table) EXPECT_TRUE(english.count(key)) << language << " has an extra key \"" << key << "\"";
   }
+}
+
+// Latin and Cyrillic letters; signs (×, •) and digits need no translation.
+bool IsLetter(char32_t c) {
+  if (c < 0x80) return std::isalpha(static_cast<int>(c)) != 0;
+  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x400 && c <= 0x4FF);
+}
+
+// A text written in a scene with no key would stay English in Russian: each one that holds
+// letters must name its translation (or carry its own Russian variant).
+void CheckTextsAreTranslated(const nlohmann::json& node, const std::string& file, const std::string& path) {
+  if (node.is_array()) {
+    for (const auto& value : node) CheckTextsAreTranslated(value, file, path);
+    return;
+  }
+  if (!node.is_object()) return;
+  const std::string here = path + "/" + node.value("name", node.value("template", std::string("?")));
+  if (node.contains("components")) {
+    bool translated = false;
+    std::string letters;
+    for (const auto& c : node["components"]) {
+      const std::string type = c.value("type", "");
+      translated |= type == "LocalizedText" || type == "TextLocalization";
+      if (type == "Text" && c.contains("fields") && c["fields"].contains("text"))
+        for (char32_t ch : Letters(c["fields"]["text"].get<std::string>()))
+          if (IsLetter(ch)) letters += static_cast<char>(ch);
+    }
+    EXPECT_TRUE(letters.empty() || translated) << file << " " << here << ": a text with no translation key";
+  }
+  if (node.contains("children")) CheckTextsAreTranslated(node["children"], file, here);
+  if (node.contains("objects")) CheckTextsAreTranslated(node["objects"], file, "");
+}
+
+TEST(GameTexts, EveryTextInTheScenesHasATranslation) {
+  for (const char* folder : {"scenes", "templates"})
+    for (const auto& entry : fs::recursive_directory_iterator(kContent / folder))
+      if (entry.path().extension() == ".json")
+        CheckTextsAreTranslated(nlohmann::json::parse(*platform::ReadTextFile(entry.path())),
+                                entry.path().filename().string(), "");
 }
 
 TEST(GameTexts, TheFontsHaveEveryGlyph) {

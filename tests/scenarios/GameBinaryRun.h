@@ -1,5 +1,5 @@
 #pragma once
-// The game binary run headless on the game scene, as a tool runs it: a fixed seed, a data dir
+// The game binary run headless on the game scene (or from the start), as a tool runs it: a fixed seed, a data dir
 // of the test's, an optional input script, and the trace read back.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,12 @@ struct BinaryRunOptions {
   int status = 0;      // the exit status the run must end with
   long long screenshotFrame = -1;  // a PNG of that frame beside the trace (BinaryRun::screenshot)
   std::string ads;  // --ads MODE; empty: as content says
+  int scene = 2;    // -1: no --scene, the start a player gets
+
+  BinaryRunOptions& FromStart() {
+    scene = -1;
+    return *this;
+  }
 
   BinaryRunOptions& Frames(long long n) {
     frames = n;
@@ -58,13 +64,11 @@ struct BinaryRun {
   std::filesystem::path screenshot;
 };
 
-// Runs the game scene once against `dataDir`; the trace and script files go beside it.
+// Runs the game once against `dataDir` (the game scene unless FromStart); the trace and script files go beside it.
 inline BinaryRun RunGameScene(const std::filesystem::path& dataDir, const BinaryRunOptions& o) {
   const std::filesystem::path files = dataDir.parent_path();
   const std::filesystem::path traceFile = files / (dataDir.filename().string() + ".trace.jsonl");
   std::vector<std::string> args = {"--headless",
-                                   "--scene",
-                                   "2",
                                    "--seed",
                                    std::to_string(o.seed),
                                    "--frames",
@@ -73,6 +77,7 @@ inline BinaryRun RunGameScene(const std::filesystem::path& dataDir, const Binary
                                    dataDir.string(),
                                    "--trace",
                                    traceFile.string()};
+  if (o.scene >= 0) args.insert(args.end(), {"--scene", std::to_string(o.scene)});
   if (o.autoplay) args.push_back("--autoplay");
   if (!o.ads.empty()) args.insert(args.end(), {"--ads", o.ads});
   if (!o.script.empty()) {

@@ -69,8 +69,8 @@ class GameSceneHarness {
   GameSceneHarness(const GameSceneHarness&) = delete;
   GameSceneHarness& operator=(const GameSceneHarness&) = delete;
 
-  // Loads the game scene; what the store holds by then is what the scene reads.
-  void Start() { _runtime.LoadScene(GAME_SCENE); }
+  // Loads the game scene (or another); what the store holds by then is what the scene reads.
+  void Start(int scene = GAME_SCENE) { _runtime.LoadScene(scene); }
 
   void Step() { _runtime.Step(FRAME); }
   void StepFrames(int frames) {
@@ -99,9 +99,7 @@ class GameSceneHarness {
   // A tap on the centre of the active object of that name, as an input script's click: it must
   // be something a player could press now.
   void Click(const std::string& name) {
-    platform::SceneObject* object = world().Find(name);
-    ASSERT_NE(object, nullptr) << "no active object " << name;
-    const platform::PressCheck check = platform::CheckPressable(world(), *object);
+    const platform::PressCheck check = platform::CheckPressableNamed(world(), name);
     ASSERT_TRUE(check.pressable()) << name << ": " << check.problem;
     Tap(check.centre);
   }

@@ -50,9 +50,7 @@ InputTarget GameInput::Target() {
       if (std::optional<Vec2> centre = screens.ControlCentre(name)) return {*centre, ""};
       return {{}, screens.Top()->Title() + " is over the game and has no control of that name"};
     }
-    const SceneObject* object = _world.Find(name);
-    if (!object) return {{}, "no active object of that name"};
-    const PressCheck check = CheckPressable(_world, *object);
+    const PressCheck check = CheckPressableNamed(_world, name);
     return {check.centre, check.problem};
   };
   return t;

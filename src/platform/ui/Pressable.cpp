@@ -1,6 +1,9 @@
 #include "platform/ui/Pressable.h"
 
+#include <optional>
+
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -46,6 +49,26 @@ PressCheck CheckPressable(const World& world, const SceneObject& object) {
       check.problem = "covered by " + hit->name + " at its centre";
   }
   return check;
+}
+
+PressCheck CheckPressableNamed(const World& world, const std::string& name) {
+  std::optional<PressCheck> first;
+  for (SceneObject* root : world.Roots()) {
+    std::optional<PressCheck> pressable;
+    root->ForEachInTree([&](SceneObject& o) {
+      if (pressable || o.name != name || !o.activeInHierarchy()) return;
+      PressCheck check = CheckPressable(world, o);
+      if (check.pressable())
+        pressable = std::move(check);
+      else if (!first)
+        first = std::move(check);
+    });
+    if (pressable) return *pressable;
+  }
+  if (first) return *first;
+  PressCheck none;
+  none.problem = "no active object of that name";
+  return none;
 }
 
 }  // namespace platform

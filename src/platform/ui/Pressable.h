@@ -19,4 +19,9 @@ struct PressCheck {
 
 PressCheck CheckPressable(const World& world, const SceneObject& object);
 
+// The same for a control named by a script: of the active objects of that name (several cards
+// may each have a button of one name, one of them showing), the first a player could press;
+// otherwise the first one's problem, or "no active object of that name".
+PressCheck CheckPressableNamed(const World& world, const std::string& name);
+
 }  // namespace platform
