@@ -19,15 +19,15 @@ from PIL import Image, ImageDraw, ImageFont
 
 ROOT = Path(__file__).resolve().parent.parent
 FPS = 60
-SEED = 9          # an autoplayed first run that ends after about a minute
+FIRST_MILESTONE = 25  # kills that unlock a weapon, whose window would cover the results
 DEATH_AFTER = 4   # frames after the fatal miss: the culprit is marked, the results pop in
 OVER_AFTER = 30   # frames after the fatal miss: the results have popped in
 LANGS = ("en", "ru")
 TILE_W, TILE_H = 360, 640
 
 
-def run(game, lang, data, extra):
-    args = [str(game), "--headless", "--scene", "2", "--lang", lang, "--seed", str(SEED),
+def run(game, lang, data, extra, seed=1):
+    args = [str(game), "--headless", "--scene", "2", "--lang", lang, "--seed", str(seed),
             "--data-dir", str(data)] + extra
     result = subprocess.run(args, capture_output=True, text=True)
     if result.returncode != 0:
@@ -44,20 +44,36 @@ def scripted(game, lang, work, name, script, frame):
     return out
 
 
+def first_run(game, lang, work, seed):
+    """The frame the built-in player's first run is lost, and its kills."""
+    trace = work / f"trace_{lang}_{seed}.jsonl"
+    run(game, lang, work / f"data_probe_{lang}_{seed}", ["--autoplay", "--frames", str(FPS * 120), "--trace", str(trace)],
+        seed)
+    kills = 0
+    for line in trace.read_text().splitlines():
+        event = json.loads(line)
+        if event["name"] == "Emoji.onKill" and event["args"] == ["Enemy"]:
+            kills += 1
+        if event["name"] == "Emoji.onMiss":
+            return event["frame"], kills
+    return None, kills
+
+
 def autoplayed(game, lang, work):
-    """A run, its death and the results, played by the built-in player."""
-    trace = work / f"trace_{lang}.jsonl"
-    run(game, lang, work / f"data_probe_{lang}", ["--autoplay", "--frames", str(FPS * 120), "--trace", str(trace)])
-    misses = [json.loads(line)["frame"] for line in trace.read_text().splitlines() if '"Emoji.onMiss"' in line]
-    if not misses:
-        sys.exit("screens_sheet: the autoplayed run did not end within two minutes")
-    miss = misses[0]
+    """A run, its death and the results, played by the built-in player: the first seed whose
+    first run has a fair haul but unlocks no weapon."""
+    for seed in range(1, 60):
+        miss, kills = first_run(game, lang, work, seed)
+        if miss and 8 <= kills < FIRST_MILESTONE:
+            break
+    else:
+        sys.exit("screens_sheet: no seed gave a first run of 8 to 24 kills")
     shots = {"run": miss - FPS * 2, "death": miss + DEATH_AFTER, "over": miss + OVER_AFTER}
     files = {name: work / f"{name}_{lang}.png" for name in shots}
     extra = ["--autoplay", "--frames", str(max(shots.values()) + 1)]
     for name, frame in shots.items():
         extra += ["--screenshot", f"{frame}:{files[name]}"]
-    run(game, lang, work / f"data_auto_{lang}", extra)
+    run(game, lang, work / f"data_auto_{lang}", extra, seed)
     return files
 
 

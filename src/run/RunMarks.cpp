@@ -45,6 +45,7 @@ void RunMarks::Describe(platform::TypeBuilder<RunMarks>& t) {
       .Field("_flash", &RunMarks::_flash)
       .Field("_burst", &RunMarks::_burst)
       .Field("_culprit", &RunMarks::_culprit)
+      .Field("_culpritFace", &RunMarks::_culpritFace)
       .Field("_plusOne", &RunMarks::_plusOne)
       .Field("_reasonText", &RunMarks::_reasonText)
       .Field("_friendKey", &RunMarks::_friendKey)
@@ -64,7 +65,8 @@ void RunMarks::Awake() {
   _flashMark.sprite = _flash;
   _burstMark.sprite = _burst;
   _culpritMark.sprite = _culprit;
-  for (Mark* mark : {&_slashMark, &_flashMark, &_burstMark, &_culpritMark})
+  _culpritFaceMark.sprite = _culpritFace;
+  for (Mark* mark : {&_slashMark, &_flashMark, &_burstMark, &_culpritMark, &_culpritFaceMark})
     if (mark->sprite) mark->sprite->SetEnabled(false);
   if (_plusOne) _plusOne->gameObject().SetActive(false);
   _seen.resize(_targets.size());
@@ -87,6 +89,7 @@ void RunMarks::Update() {
 // retired at the bottom, with every other target when the run is lost.
 void RunMarks::WatchTargets() {
   std::optional<Vec2> through;
+  const Emoji* throughTarget = nullptr;
   for (size_t i = 0; i < _targets.size(); ++i) {
     const Emoji* target = _targets[i];
     if (!target) continue;
@@ -96,14 +99,17 @@ void RunMarks::WatchTargets() {
     if (!before.active || before.killed) continue;
     const platform::Vec3 p = target->gameObject().transform().Position();
     const Vec2 at{p.x, p.y};
-    if (now.killed && before.emotion == Emotion::Friend)
-      OnLost(at, Emotion::Friend);
-    else if (now.killed)
+    if (now.killed && before.emotion == Emotion::Friend) {
+      OnLost(at, *target, Emotion::Friend);
+    } else if (now.killed) {
       OnCut(at, before.emotion);
-    else if (!now.active && before.emotion == Emotion::Enemy && at.y < _throughBelowY && (!through || at.y < through->y))
+    } else if (!now.active && before.emotion == Emotion::Enemy && at.y < _throughBelowY &&
+               (!through || at.y < through->y)) {
       through = at;
+      throughTarget = target;
+    }
   }
-  if (through) OnLost({through->x, _bottomY}, Emotion::Enemy);
+  if (through) OnLost({through->x, _bottomY}, *throughTarget, Emotion::Enemy);
 }
 
 void RunMarks::Place(Mark& mark, Vec2 at, float angle) {
@@ -137,10 +143,17 @@ void RunMarks::OnCut(Vec2 at, Emotion kind) {
   }
 }
 
-void RunMarks::OnLost(Vec2 at, Emotion culprit) {
+// The culprit is already retired with the other targets: a copy of its face stays in the pulse.
+void RunMarks::OnLost(Vec2 at, const Emoji& culprit, Emotion kind) {
   _culpritMark.length = CULPRIT_PULSES * CULPRIT_PULSE_TIME;
   Place(_culpritMark, at, 0.0f);
-  _reasonKey = culprit == Emotion::Friend ? _friendKey : _enemyKey;
+  const auto* face = culprit.gameObject().GetComponent<platform::SpriteRenderer>();
+  if (_culpritFace && face) {
+    _culpritFace->sprite = face->sprite;
+    _culpritFaceMark.length = _culpritMark.length;
+    Place(_culpritFaceMark, at, culprit.gameObject().transform().RotationZ());
+  }
+  _reasonKey = kind == Emotion::Friend ? _friendKey : _enemyKey;
   ShowReason();
 }
 
@@ -175,6 +188,7 @@ void RunMarks::Animate(float dt) {
     SetScale(*_culprit, size, size);
     _culprit->color = WithAlpha(_culpritColor, 1.0f - 0.7f * pulse);
   }
+  if (const auto t = step(_culpritFaceMark)) _culpritFace->color = WithAlpha({1, 1, 1, 1}, *t < 0.7f ? 1.0f : (1.0f - *t) / 0.3f);
   if (_plusOnePlaying && _plusOne) {
     _plusOneAge += dt;
     const float t = _plusOneAge / PLUS_ONE_TIME;
@@ -195,7 +209,7 @@ void RunMarks::ShowReason() {
 
 // A new run starts clean: nothing left over from the last one.
 void RunMarks::OnGameStart() {
-  for (Mark* mark : {&_slashMark, &_flashMark, &_burstMark, &_culpritMark})
+  for (Mark* mark : {&_slashMark, &_flashMark, &_burstMark, &_culpritMark, &_culpritFaceMark})
     if (mark->sprite && mark->playing) {
       mark->playing = false;
       mark->sprite->SetEnabled(false);

@@ -43,7 +43,7 @@ class RunMarks : public platform::Component {
 
   void WatchTargets();
   void OnCut(platform::Vec2 at, Emotion kind);
-  void OnLost(platform::Vec2 at, Emotion culprit);
+  void OnLost(platform::Vec2 at, const Emoji& culprit, Emotion kind);
   void Animate(float dt);
   void Place(Mark& mark, platform::Vec2 at, float angle);
   void ShowReason();
@@ -55,6 +55,7 @@ class RunMarks : public platform::Component {
   platform::SpriteRenderer* _flash = nullptr;
   platform::SpriteRenderer* _burst = nullptr;
   platform::SpriteRenderer* _culprit = nullptr;
+  platform::SpriteRenderer* _culpritFace = nullptr;  // the retired culprit's face, shown in the pulse
   platform::RectTransform* _plusOne = nullptr;  // a text on the run's canvas, anchored at its centre
   platform::Text* _reasonText = nullptr;
   std::string _friendKey = "over.reason_friend";
@@ -69,7 +70,7 @@ class RunMarks : public platform::Component {
   platform::Color _plusOneColor{1.0f, 0.788f, 0.235f, 1.0f};
 
   std::vector<Seen> _seen;
-  Mark _slashMark, _flashMark, _burstMark, _culpritMark;
+  Mark _slashMark, _flashMark, _burstMark, _culpritMark, _culpritFaceMark;
   platform::Color _flashTint{};
   platform::Vec2 _plusOneFrom{};
   float _plusOneAge = 0.0f;

@@ -9,6 +9,7 @@
 #include "platform/host/HostSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenarios/GameBinaryRun.h"
@@ -99,6 +100,35 @@ TEST(ScenarioRunAfterRun, TheBestRunIsStoredAndShownAndOnlyABeatenBestIsCelebrat
     EXPECT_EQ(game.prefs().GetInt("best_kills"), best);
   }
   EXPECT_TRUE(beaten && notBeaten) << "the seed should give runs on both sides of the best";
+}
+
+// The results say what ended the run, and the culprit is marked: an unplayed run is lost to the
+// first enemy getting through; the built-in player, which never lets one through, loses its run
+// by cutting a friend.
+TEST(ScenarioRunAfterRun, TheResultsSayWhichOfTheTwoEndedTheRun) {
+  for (const bool played : {false, true}) {
+    GameSceneHarness game(played ? SceneOptions().Seed(9).Autoplay() : SceneOptions().Seed(9));
+    game.Start();
+    if (!played) {
+      game.StepSeconds(0.5);
+      game.Click("PlayButton");
+    }
+    ASSERT_TRUE(game.StepUntilTraced("Emoji.onMiss", 1, 200.0));
+    game.Step();
+    EXPECT_EQ(game.Get<platform::Text>("UI/OverCanvas/Panel/Reason").text,
+              played ? "A friend was cut" : "An angry one got through");
+    EXPECT_TRUE(game.Get<platform::SpriteRenderer>("RunMarks/Culprit").enabled()) << played;
+    EXPECT_TRUE(game.Get<platform::SpriteRenderer>("RunMarks/CulpritFace").enabled()) << played;
+
+    // The next run starts with no reason and no mark (the played run's haul unlocks a weapon,
+    // whose window stands over the results).
+    if (played) continue;
+    game.StepSeconds(0.5);
+    game.Click("ReplayButton");
+    game.Step();
+    EXPECT_EQ(game.Get<platform::Text>("UI/OverCanvas/Panel/Reason").text, "");
+    EXPECT_FALSE(game.Get<platform::SpriteRenderer>("RunMarks/Culprit").enabled());
+  }
 }
 
 // Seed 9 dies while the colours blend toward the swapped pair.

@@ -127,7 +127,8 @@ def run_marks():
                                color=SNOW)])
     return obj("RunMarks", [comp("RunMarks", _targets=[f"Targets/Emoji {i}" for i in range(POOL_SIZE)],
                                  _slash="RunMarks/Slash", _flash="RunMarks/Flash", _burst="RunMarks/Burst",
-                                 _culprit="RunMarks/Culprit", _plusOne="UI/GameCanvas/PlusOne",
+                                 _culprit="RunMarks/Culprit", _culpritFace="RunMarks/CulpritFace",
+                                 _plusOne="UI/GameCanvas/PlusOne",
                                  _reasonText="UI/OverCanvas/Panel/Reason", _friendKey="over.reason_friend",
                                  _enemyKey="over.reason_enemy", _pivot=list(PIVOT), _gemColor=GEM,
                                  _culpritColor=DANGER, _plusOneColor=GOLD)], [
@@ -135,6 +136,8 @@ def run_marks():
         mark("Slash", "particle_dot"),
         mark("Burst", "particle_ring"),
         mark("Culprit", "particle_ring"),
+        obj("CulpritFace", [comp("SpriteRenderer", sprite="sprites/faces/friendly_00.png", sortingOrder=ORDER_TARGET,
+                                 color=SNOW)]),
     ])
 
 
