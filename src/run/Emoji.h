@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/content/FieldChecks.h"
 #include "platform/content/TypeTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/EventChannel.h"
@@ -76,16 +77,21 @@ class Emoji : public platform::Component {
 };
 
 // Instantiated where the field types are complete (Emoji.cpp and the derived targets' sources).
+// Every reference a target uses when it is thrown or cut must be named in content.
 template <class T>
 void Emoji::DescribeEmoji(platform::TypeBuilder<T>& t) {
+  using platform::checks::Required;
   t.Field("_emotion", static_cast<Emotion T::*>(&Emoji::_emotion))
-      .Field("_phraseSprites", static_cast<SpritesData* T::*>(&Emoji::_phraseSprites))
-      .Field("_phraseRenderer", static_cast<platform::SpriteRenderer* T::*>(&Emoji::_phraseRenderer))
-      .Field("_phraseCollider", static_cast<platform::BoxCollider2D* T::*>(&Emoji::_phraseCollider))
-      .Field("_emojiBadSprites", static_cast<SpritesData* T::*>(&Emoji::_emojiBadSprites))
-      .Field("_emojiGoodSprites", static_cast<SpritesData* T::*>(&Emoji::_emojiGoodSprites))
+      .Field("_phraseSprites", static_cast<SpritesData* T::*>(&Emoji::_phraseSprites), &Required<SpritesData>)
+      .Field("_phraseRenderer", static_cast<platform::SpriteRenderer* T::*>(&Emoji::_phraseRenderer),
+             &Required<platform::SpriteRenderer>)
+      .Field("_phraseCollider", static_cast<platform::BoxCollider2D* T::*>(&Emoji::_phraseCollider),
+             &Required<platform::BoxCollider2D>)
+      .Field("_emojiBadSprites", static_cast<SpritesData* T::*>(&Emoji::_emojiBadSprites), &Required<SpritesData>)
+      .Field("_emojiGoodSprites", static_cast<SpritesData* T::*>(&Emoji::_emojiGoodSprites), &Required<SpritesData>)
       .Field("_bitsSprite", static_cast<const platform::Sprite* T::*>(&Emoji::_bitsSprite))
-      .Field("_emojiRenderer", static_cast<platform::SpriteRenderer* T::*>(&Emoji::_emojiRenderer))
+      .Field("_emojiRenderer", static_cast<platform::SpriteRenderer* T::*>(&Emoji::_emojiRenderer),
+             &Required<platform::SpriteRenderer>)
       .Field("_rigidbody", static_cast<platform::Rigidbody2D* T::*>(&Emoji::_rigidbody))
       .Field("_throwTorque", static_cast<float T::*>(&Emoji::_throwTorque))
       .Field("_chanceFriend", static_cast<float T::*>(&Emoji::_chanceFriend))

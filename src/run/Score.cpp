@@ -50,6 +50,7 @@ void Score::OnEnable() {
 }
 
 void Score::Start() {
+  ScoreChecker::RepairKey({_killsPrefs, _gemsPrefs});
   Load(_killsPrefs, kills);
   Load(_gemsPrefs, gems);
   Show(_killsText, kills);

@@ -25,18 +25,23 @@ std::string ToHex(const unsigned char* bytes, size_t length) {
   return hex;
 }
 
+// The stored hashing key as bytes; empty when it is not exactly the hex digits of one key.
+std::vector<unsigned char> StoredKey() {
+  std::vector<unsigned char> key(crypto_generichash_KEYBYTES);
+  const std::string stored = PrefsStore::GetString(ScoreChecker::SECRET_KEY);
+  size_t length = 0;
+  if (stored.size() != key.size() * 2 ||
+      sodium_hex2bin(key.data(), key.size(), stored.data(), stored.size(), nullptr, &length, nullptr) != 0 ||
+      length != key.size())
+    return {};
+  return key;
+}
+
 // The install's hashing key; an empty result when there is none yet and `create` is false, or
 // when the stored one is not a key of the right length.
 std::vector<unsigned char> SecretKey(bool create) {
   std::vector<unsigned char> key(crypto_generichash_KEYBYTES);
-  const std::string stored = PrefsStore::GetString(ScoreChecker::SECRET_KEY);
-  if (!stored.empty()) {
-    size_t length = 0;
-    if (sodium_hex2bin(key.data(), key.size(), stored.data(), stored.size(), nullptr, &length, nullptr) != 0 ||
-        length != key.size())
-      return {};
-    return key;
-  }
+  if (PrefsStore::HasKey(ScoreChecker::SECRET_KEY)) return StoredKey();
   if (!create) return {};
   randombytes_buf(key.data(), key.size());
   PrefsStore::SetString(ScoreChecker::SECRET_KEY, ToHex(key.data(), key.size()));
@@ -69,6 +74,19 @@ bool ScoreChecker::Agrees(std::string_view key, int value) {
   const std::string expected = Digest(secret, key, value);
   const std::string stored = PrefsStore::GetString(CheckKeyOf(key));
   return stored.size() == expected.size() && sodium_memcmp(stored.data(), expected.data(), expected.size()) == 0;
+}
+
+bool ScoreChecker::RepairKey(std::initializer_list<std::string_view> keys) {
+  EnsureSodium();
+  if (!PrefsStore::HasKey(SECRET_KEY) || !StoredKey().empty()) return false;
+  PrefsStore::DeleteKey(SECRET_KEY);
+  for (std::string_view key : keys) {
+    const int stored = PrefsStore::GetInt(key);
+    if (stored > 0) Record(key, stored);
+  }
+  PrefsStore::Save();
+  platform::LogLine("The check key of the stored totals was unreadable; it was replaced and the totals kept");
+  return true;
 }
 
 void ScoreChecker::Reset(std::initializer_list<std::string_view> keys) {

@@ -19,6 +19,11 @@ class ScoreChecker {
   static bool Agrees(std::string_view key, int value);
   // Deletes the totals under `keys` and their checks, flushes the store and reports the reset.
   static void Reset(std::initializer_list<std::string_view> keys);
+  // A hashing key that is stored but unusable (not 64 hex digits, or not text) can verify
+  // nothing, and left alone it would reset the totals at every start. It is replaced by a new
+  // one and the totals under `keys` are recorded under it as they stand, so they are kept;
+  // the store is flushed and the log says so. False when the key was fine or absent.
+  static bool RepairKey(std::initializer_list<std::string_view> keys);
 
   // Where the check of a total is stored, and where the install's hashing key is.
   static std::string CheckKeyOf(std::string_view key);

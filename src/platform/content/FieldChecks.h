@@ -4,6 +4,7 @@
 //
 //   t.Field("radius", &CircleCollider2D::radius, &checks::Positive);
 //   t.Field("sprites", &SpritesData::sprites, &checks::NotEmpty<const Sprite*>);
+//   t.Field("_renderer", &Emoji::_renderer, &checks::Required<SpriteRenderer>);
 #include <vector>
 
 #include "platform/content/TypeTableImpl.h"
@@ -18,6 +19,12 @@ void NotNegative(const int& value, LoadContext& context);
 void Positive(const float& value, LoadContext& context);
 // A width and a height, both above 0.
 void PositiveSize(const Vec2& value, LoadContext& context);
+
+// A reference the code relies on: content must name something (left out or null is an error).
+template <class T>
+void Required(T* const& value, LoadContext& context) {
+  if (!value) context.Fail("must name what it refers to; it is left out or null");
+}
 
 // A list the game draws entries from at random, or walks expecting one: at least one entry.
 template <class T>

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/ShortText.h"
 #include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/StoreMoveAside.h"
@@ -21,11 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <typename T>
-const T* Find(const PrefsValues& values, std::string_view key) {
-  const auto it = values.find(key);
-  return it == values.end() ? nullptr : std::get_if<T>(&it->second);
-}
+constexpr const char* kTypeNames[] = {"an integer", "a float", "a text"};
+
 
 // Floats compare by their bits so that -0 replaces 0 and a NaN is never "already stored".
 bool SameValue(const PrefsValue& a, const PrefsValue& b) {
@@ -74,25 +72,44 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& dir) {
   PrefsFile::Opened opened = OpenMovingBrokenAside(path, PrefsFile::Open, moved);
   if (!moved.empty()) LogLine(fmt::format("prefs: {} and starting with empty preferences", moved));
   if (opened.status != PrefsFile::Status::Ready) return InMemoryBecause(opened.problem);
-  if (opened.unreadableRows > 0) {
-    LogLine(fmt::format("prefs: skipped {} unreadable entries in {}; they stay in the file untouched",
-                        opened.unreadableRows, path.string()));
-  }
+  // One line for each, up to a few; a store full of them gets a count instead of a flood.
+  constexpr size_t kNamed = 20;
+  const std::vector<std::string>& skipped = opened.unreadableRows;
+  for (size_t i = 0; i < std::min(skipped.size(), kNamed); ++i)
+    LogLine(fmt::format("prefs: {} cannot be used (its type or size is not one the game stores); it reads as missing "
+                        "and stays in the file until the game stores that key again",
+                        skipped[i]));
+  if (skipped.size() > kNamed)
+    LogLine(fmt::format("prefs: {} more entries cannot be used and read as missing", skipped.size() - kNamed));
   return std::unique_ptr<PrefsDatabase>(new PrefsDatabase(std::move(opened.file), std::move(opened.values)));
 }
 
+template <typename T>
+const T* PrefsDatabase::Find(std::string_view key) const {
+  const auto it = _values.find(key);
+  if (it == _values.end()) return nullptr;
+  const T* value = std::get_if<T>(&it->second);
+  // A value of another type reads as missing; said once per key, and mended when the game
+  // stores the key again.
+  if (!value && _typeMismatchLogged.emplace(key).second)
+    LogLine(fmt::format("prefs: \"{}\" holds {} where {} is read; it reads as missing until the game stores it again",
+                        ShortText(key), kTypeNames[it->second.index()],
+                        kTypeNames[PrefsValue(std::in_place_type<T>).index()]));
+  return value;
+}
+
 int PrefsDatabase::GetInt(std::string_view key, int fallback) const {
-  const int* value = Find<int>(_values, key);
+  const int* value = Find<int>(key);
   return value ? *value : fallback;
 }
 
 float PrefsDatabase::GetFloat(std::string_view key, float fallback) const {
-  const float* value = Find<float>(_values, key);
+  const float* value = Find<float>(key);
   return value ? *value : fallback;
 }
 
 std::string PrefsDatabase::GetString(std::string_view key, std::string fallback) const {
-  const std::string* value = Find<std::string>(_values, key);
+  const std::string* value = Find<std::string>(key);
   return value ? *value : std::move(fallback);
 }
 

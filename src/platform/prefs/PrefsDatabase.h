@@ -57,11 +57,15 @@ class PrefsDatabase {
  private:
   PrefsDatabase(std::unique_ptr<PrefsFile> file, PrefsValues values);
   void Set(std::string_view key, PrefsValue value);
+  // The value under `key` if it has type T.
+  template <typename T>
+  const T* Find(std::string_view key) const;
 
   std::unique_ptr<PrefsFile> _file;  // null: in memory only
   PrefsValues _values;
   std::set<std::string, std::less<>> _changed;  // keys set or deleted since the last save
   bool _clearPending = false;                   // DeleteAll since the last save
+  mutable std::set<std::string, std::less<>> _typeMismatchLogged;  // keys read as another type, said once
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/core/ShortText.h"
+
 namespace platform {
 
 namespace {
@@ -42,7 +44,8 @@ std::optional<PrefsValue> DecodeValue(sqlite3_stmt* row) {
       if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return std::nullopt;
       return PrefsValue(std::in_place_index<1>, static_cast<float>(sqlite3_column_double(row, 2)));
     case 2:
-      if (storage != SQLITE_TEXT) return std::nullopt;
+      if (storage != SQLITE_TEXT || sqlite3_column_bytes(row, 2) > static_cast<int>(PrefsFile::kMaxTextBytes))
+        return std::nullopt;
       return PrefsValue(std::in_place_index<2>, ColumnText(row, 2));
     default:
       return std::nullopt;
@@ -55,8 +58,10 @@ int LoadRows(sqlite3* db, PrefsFile::Opened& into) {
   int code = SQLITE_OK;
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
     std::optional<PrefsValue> value = DecodeValue(rows.get());
-    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value) {
-      ++into.unreadableRows;
+    const bool keyUsable = sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT &&
+                           sqlite3_column_bytes(rows.get(), 0) <= static_cast<int>(PrefsFile::kMaxKeyBytes);
+    if (!keyUsable || !value) {
+      into.unreadableRows.push_back(keyUsable ? "\"" + ShortText(ColumnText(rows.get(), 0)) + "\"" : "a key that is not a short text");
       continue;
     }
     into.values.insert_or_assign(ColumnText(rows.get(), 0), std::move(*value));

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/prefs/PrefsValue.h"
 #include "platform/prefs/SqliteFile.h"
@@ -21,9 +22,14 @@ class PrefsFile {
     Status status = Status::Unavailable;
     std::unique_ptr<PrefsFile> file;  // set when Ready
     PrefsValues values;
-    int unreadableRows = 0;  // rows skipped for an unknown type or a value of the wrong kind
+    // Rows skipped, each as the log names it: an unknown type, a value of the wrong kind, a key
+    // or text longer than the game ever stores (kMaxKeyBytes, kMaxTextBytes).
+    std::vector<std::string> unreadableRows;
     std::string problem;     // why it is not Ready
   };
+
+  static constexpr size_t kMaxKeyBytes = 1024;
+  static constexpr size_t kMaxTextBytes = 64 * 1024;
 
   // Opens the file, creating it (and the table) when it does not exist yet.
   static Opened Open(const std::filesystem::path& path);
