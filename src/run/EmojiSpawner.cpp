@@ -1,5 +1,6 @@
 #include "run/EmojiSpawner.h"
 
+#include "platform/content/FieldChecks.h"
 #include "platform/core/Random.h"
 #include "run/Emoji.h"
 #include "run/UI.h"
@@ -9,7 +10,7 @@ MOODCUT_COMPONENT(EmojiSpawner);
 void EmojiSpawner::Describe(platform::TypeBuilder<EmojiSpawner>& t) {
   t.Field("_delayMin", &EmojiSpawner::_delayMin)
       .Field("_delayMax", &EmojiSpawner::_delayMax)
-      .Field("_emojis", &EmojiSpawner::_emojis);
+      .Field("_emojis", &EmojiSpawner::_emojis, &platform::checks::RequiredEntries<Emoji>);
   t.Method("StartGame", &EmojiSpawner::StartGame);
 }
 

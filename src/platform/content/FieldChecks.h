@@ -5,6 +5,7 @@
 //   t.Field("radius", &CircleCollider2D::radius, &checks::Positive);
 //   t.Field("sprites", &SpritesData::sprites, &checks::NotEmpty<const Sprite*>);
 //   t.Field("_renderer", &Emoji::_renderer, &checks::Required<SpriteRenderer>);
+#include <string>
 #include <vector>
 
 #include "platform/content/TypeTableImpl.h"
@@ -30,6 +31,14 @@ void Required(T* const& value, LoadContext& context) {
 template <class T>
 void NotEmpty(const std::vector<T>& value, LoadContext& context) {
   if (value.empty()) context.Fail("needs at least one entry");
+}
+
+// A pool the game takes turns from: at least one entry, and every entry names something.
+template <class T>
+void RequiredEntries(const std::vector<T*>& value, LoadContext& context) {
+  NotEmpty(value, context);
+  for (size_t i = 0; i < value.size(); ++i)
+    if (!value[i]) context.Fail("entry " + std::to_string(i) + " must name what it refers to; it is null");
 }
 
 }  // namespace platform::checks
