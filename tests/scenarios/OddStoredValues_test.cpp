@@ -83,6 +83,7 @@ TEST_P(OddStoredValues, StartNormallyWithOneLogLineAndKeepEverythingElse) {
 
   json after = DumpPrefs(dir / "data");
   json expected = before;
+  after.erase("_launchCount"), expected.erase("_launchCount");  // every start counts itself
   if (odd.key == "_checkKey") {
     // A new key, and the totals' checks made again under it.
     ASSERT_TRUE(after["_checkKey"].is_string());
@@ -90,7 +91,9 @@ TEST_P(OddStoredValues, StartNormallyWithOneLogLineAndKeepEverythingElse) {
     EXPECT_NE(after["_checkKey"], before["_checkKey"]);
     for (const char* entry : {"_checkKey", "kills_check", "gems_check"}) expected.erase(entry), after.erase(entry);
   } else if (odd.keyMendedAtStart) {
-    EXPECT_EQ(after[odd.key], before[odd.key]) << "the equipped weapon is stored again";
+    // Which weapon was equipped is lost with the name: the first-start weapon is, and is stored.
+    EXPECT_EQ(after[odd.key], "sword");
+    expected[odd.key] = "sword";
   } else {
     after.erase(odd.key);  // left as it was, read as missing
   }
