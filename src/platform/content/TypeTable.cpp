@@ -15,6 +15,7 @@ float HexByte(const std::string& s, size_t at) { return static_cast<float>(std::
 
 TypeTable& TypeTables::Add(const std::string& name) {
   auto& slot = Tables()[name];
+  if (slot) ComponentTypes::NoteDuplicate(name);  // two types, or a type and a data asset
   if (!slot) slot = std::make_unique<TypeTable>();
   slot->name = name;
   return *slot;

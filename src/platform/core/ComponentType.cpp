@@ -1,5 +1,6 @@
 #include "platform/core/ComponentType.h"
 
+#include <algorithm>
 #include <map>
 
 namespace platform {
@@ -8,6 +9,7 @@ namespace {
 struct Registry {
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName;
   std::map<std::type_index, ComponentType*> byType;
+  std::vector<std::string> duplicates;
 };
 Registry& TheRegistry() {
   static Registry registry;
@@ -18,6 +20,7 @@ Registry& TheRegistry() {
 ComponentType& ComponentTypes::Add(std::string name, std::type_index type) {
   Registry& r = TheRegistry();
   auto& slot = r.byName[name];
+  if (slot && slot->type != type) NoteDuplicate(name);
   if (!slot) slot = std::make_unique<ComponentType>();
   slot->name = std::move(name);
   slot->type = type;
@@ -35,6 +38,13 @@ const ComponentType* ComponentTypes::Find(std::type_index type) {
   auto& r = TheRegistry();
   auto it = r.byType.find(type);
   return it == r.byType.end() ? nullptr : it->second;
+}
+
+const std::vector<std::string>& ComponentTypes::Duplicates() { return TheRegistry().duplicates; }
+
+void ComponentTypes::NoteDuplicate(const std::string& name) {
+  std::vector<std::string>& duplicates = TheRegistry().duplicates;
+  if (std::find(duplicates.begin(), duplicates.end(), name) == duplicates.end()) duplicates.push_back(name);
 }
 
 std::vector<const ComponentType*> ComponentTypes::All() {

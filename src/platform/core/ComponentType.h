@@ -49,6 +49,11 @@ class ComponentTypes {
   static const ComponentType* Find(std::type_index type);
   static std::vector<const ComponentType*> All();
 
+  // Names that two types registered (content could not tell them apart). Registration runs
+  // before main, where nothing can be reported; the runtime refuses to start while any is here.
+  static const std::vector<std::string>& Duplicates();
+  static void NoteDuplicate(const std::string& name);
+
  private:
   static ComponentType& Add(std::string name, std::type_index type);
 };

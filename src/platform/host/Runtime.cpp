@@ -6,6 +6,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/ComponentType.h"
 #include "platform/core/EventChannel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -61,6 +62,8 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _previo
 }
 
 void Runtime::Build() {
+  if (!ComponentTypes::Duplicates().empty())
+    throw RuntimeError("two component types are registered as \"" + ComponentTypes::Duplicates().front() + "\"");
   // The order is the game's start-up order: the store first (what it logs while opening is not
   // part of the trace), then the trace, the settings, the libraries, the clock and the seed.
   _prefs = _options.dataDir.empty() ? PrefsDatabase::OpenInMemory() : PrefsDatabase::Open(_options.dataDir);
