@@ -264,7 +264,7 @@ const std::vector<std::string>& ContentLibrary::ScenePictures(int index) {
   static const std::vector<std::string> none;
   const std::vector<std::string>& scenes = Scenes();
   if (index < 0 || index >= static_cast<int>(scenes.size())) return none;
-  return _pictureUse.Of(scenes[index]);
+  return _pictureUse.AtStart(scenes[index]);
 }
 
 const AudioClip* ContentLibrary::FindSound(const std::string& name) {

@@ -50,9 +50,12 @@ class ContentLibrary {
   // anywhere stops the game at start-up rather than in the middle of a run.
   void Preload();
 
-  // The picture files (full paths) the scene names, itself or through its templates and data
-  // assets, in the order first named: known once the scene was preloaded or loaded.
+  // The picture files (full paths) the scene shows from its start, itself or through its
+  // templates and data assets, in the order first named: known once the scene was preloaded or
+  // loaded. Pictures named only under objects that start inactive are left out.
   const std::vector<std::string>& ScenePictures(int index);
+  // Which pictures the documents being built name (for the scene builder).
+  PictureUse& Pictures() { return _pictureUse; }
 
   // The template templates/<name>.json, built the first time it is asked for. Copies are made
   // with World::Spawn.

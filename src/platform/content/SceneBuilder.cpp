@@ -1,6 +1,7 @@
 #include "platform/content/SceneBuilder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
@@ -212,11 +213,21 @@ void SceneBuilder::OverrideFields(const nlohmann::json& overrides, SceneObject& 
   }
 }
 
+namespace {
+bool StartsActive(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (!o->activeSelf()) return false;
+  return true;
+}
+}  // namespace
+
 void SceneBuilder::ReadFields() {
   // Reading may build templates and data assets (each with a builder of its own), never more
   // objects of this file; indices keep the walk safe all the same.
   for (size_t i = 0; i < _pending.size(); ++i) {
     const PendingFields& pending = _pending[i];
+    std::optional<PictureUse::Hidden> hidden;
+    if (!StartsActive(pending.component->gameObject())) hidden.emplace(_library.Pictures());
     // The field table casts to the component's own type, which is the most derived object.
     platform::ReadFields(*pending.table, dynamic_cast<void*>(pending.component), *pending.fields, _library,
                          pending.scope, pending.where);

@@ -11,7 +11,7 @@ PictureStore& PictureStore::Shared() {
   return store;
 }
 
-PictureStore::PictureStore() = default;
+PictureStore::PictureStore(size_t aheadBytes) : _aheadBytes(aheadBytes) {}
 
 PictureStore::~PictureStore() { Clear(); }
 
@@ -39,16 +39,20 @@ void PictureStore::Preload(const std::vector<std::string>& paths) {
 void PictureStore::Work() {
   std::unique_lock lock(_mutex);
   while (!_stopping) {
-    if (_queue.empty()) {
+    // Decoded ahead only so far: a picture nobody draws yet must not hold much memory.
+    if (_queue.empty() || _untakenBytes >= _aheadBytes) {
       _changed.wait(lock);
       continue;
     }
     const std::string path = _queue.front();
     _queue.pop_front();
+    _decoding = true;
     lock.unlock();
     Surface surface = Decode(path);
     lock.lock();
+    _decoding = false;
     if (auto it = _entries.find(path); it != _entries.end()) {
+      if (surface) _untakenBytes += it->second.bytes = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
       it->second.surface = std::move(surface);
       it->second.decoded = true;
     }
@@ -57,14 +61,18 @@ void PictureStore::Work() {
   }
 }
 
+bool PictureStore::Settled() const {
+  return _done == _asked || (_untakenBytes >= _aheadBytes && !_decoding);
+}
+
 float PictureStore::Progress() const {
   std::lock_guard lock(_mutex);
-  return _asked == 0 ? 1.0f : static_cast<float>(_done) / static_cast<float>(_asked);
+  return Settled() ? 1.0f : static_cast<float>(_done) / static_cast<float>(_asked);
 }
 
 void PictureStore::Wait() {
   std::unique_lock lock(_mutex);
-  _changed.wait(lock, [this] { return _queue.empty() && _done == _asked; });
+  _changed.wait(lock, [this] { return Settled(); });
 }
 
 PictureStore::Surface PictureStore::Take(const std::string& path) {
@@ -85,7 +93,9 @@ PictureStore::Surface PictureStore::Take(const std::string& path) {
   }
   _changed.wait(lock, [&] { return it->second.decoded; });
   Surface surface = std::move(it->second.surface);
+  _untakenBytes -= it->second.bytes;
   _entries.erase(it);
+  _changed.notify_all();  // room to decode ahead again
   return surface;
 }
 
@@ -100,6 +110,7 @@ void PictureStore::Clear() {
   std::lock_guard lock(_mutex);
   _entries.clear();
   _taken.clear();
+  _untakenBytes = 0;
   _asked = _done = 0;
   _stopping = false;
 }

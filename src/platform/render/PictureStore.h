@@ -14,10 +14,11 @@
 namespace platform {
 
 // Picture files decoded once, ahead of the frames that draw them. Preload hands a list of files
-// to a worker thread that decodes them while the game does other things (opens its window,
-// builds a scene, shows a progress bar); a drawing path then takes each decoded picture once,
-// turns it into what it draws from (a texture, a premultiplied copy) and the store lets go of it.
-// A file taken without being preloaded is decoded on the spot.
+// to a worker thread that decodes them in that order while the game does other things (opens its
+// window, builds a scene, shows a progress bar); a drawing path then takes each decoded picture
+// once, turns it into what it draws from (a texture, a premultiplied copy) and the store lets go
+// of it. A file taken without being preloaded, or before the worker reached it, is decoded on
+// the spot.
 class PictureStore {
  public:
   using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -25,16 +26,20 @@ class PictureStore {
   // The store the drawing paths take their pictures from.
   static PictureStore& Shared();
 
-  PictureStore();
+  // The worker decodes ahead while the pictures decoded and not yet taken take less than
+  // `aheadBytes`; the rest wait until some are taken (or are decoded when taken).
+  explicit PictureStore(size_t aheadBytes = kDefaultAheadBytes);
+  static constexpr size_t kDefaultAheadBytes = 4u << 20;
   ~PictureStore();
   PictureStore(const PictureStore&) = delete;
   PictureStore& operator=(const PictureStore&) = delete;
 
   // Queues the files (full paths) not yet queued or taken, and starts decoding them.
   void Preload(const std::vector<std::string>& paths);
-  // The share (0..1) of the files preloaded so far that are decoded; 1 when none are waiting.
+  // The share (0..1) of the files preloaded so far that are decoded; 1 when none are waiting,
+  // or when the rest wait for pictures to be taken.
   float Progress() const;
-  // Blocks until every preloaded file is decoded.
+  // Blocks until Progress() is 1.
   void Wait();
   // The decoded picture as SDL_image reads it, given up by the store: waits while the worker is
   // on it, decodes it here when it was never preloaded or the worker has not reached it yet.
@@ -47,8 +52,10 @@ class PictureStore {
   struct Entry {
     Surface surface{nullptr, SDL_FreeSurface};
     bool decoded = false;
+    size_t bytes = 0;
   };
   static Surface Decode(const std::string& path);
+  bool Settled() const;  // with the lock held
   void Work();
 
   mutable std::mutex _mutex;
@@ -57,6 +64,9 @@ class PictureStore {
   std::deque<std::string> _queue;
   std::set<std::string> _taken;  // drawn from already: not decoded again by a later preload
   size_t _asked = 0, _done = 0;  // files preloaded since the store was last idle, and decoded of them
+  const size_t _aheadBytes;
+  size_t _untakenBytes = 0;
+  bool _decoding = false;
   bool _stopping = false;
   std::thread _worker;
 };

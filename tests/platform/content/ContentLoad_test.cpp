@@ -148,15 +148,18 @@ TEST(ContentLoad, TemplateInstanceInASceneTakesItsOverrides) {
   EXPECT_EQ(instance->tag, "Enemy");
 }
 
-TEST(ContentLoad, ScenePicturesIncludeThoseOfTheirTemplatesEvenWhenAlreadyBuilt) {
+TEST(ContentLoad, ScenePicturesAreThoseShownFromTheStartTheirTemplatesIncluded) {
   content_test::ScratchContent content;
   content.Write("templates/Pic.json",
                 R"({"name": "Pic", "components": [{"type": "Probe", "fields": {"_icon": "sprites/dot.png"}}]})");
   content.Write("scenes/a.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {
                     "_cell": "sprites/sheet.png#2", "_namedCell": "sprites/sheet.png#b",
                     "_prefab": {"template": "Pic"}}}]}]})");
+  // B's hidden panel is drawn only once something opens it: its picture is not decoded ahead.
   content.Write("scenes/b.json", R"({"objects": [{"name": "B", "components": [{"type": "Probe", "fields": {
-                    "_prefab": {"template": "Pic"}}}]}]})");
+                    "_prefab": {"template": "Pic"}}}]},
+                  {"name": "Panel", "active": false, "children": [{"name": "Inside", "components": [
+                    {"type": "Probe", "fields": {"_cell": "sprites/sheet.png#1"}}]}]}]})");
   content.Write("scenes/scenes.json", R"(["scenes/a.json", "scenes/b.json", "scenes/fields.json"])");
   ContentLibrary library(content.root());
   library.Preload();

@@ -32,6 +32,25 @@ TEST(PictureStore, PreloadedPicturesAreDecodedAheadAndTakenOnce) {
   ASSERT_TRUE(store.Take(wide));
 }
 
+TEST(PictureStore, DecodesAheadOnlyWhatFitsUntilPicturesAreTaken) {
+  render_test::PictureDir pictures;
+  // 16 x 16 pictures, 1 KiB each: room ahead for two of them.
+  std::vector<std::string> paths;
+  for (const char* name : {"a", "b", "c", "d"}) paths.push_back(pictures.Solid(name, 16, 16, Rgb{9, 9, 9}).path);
+  PictureStore store(2 * 16 * 16 * 4);
+  store.Preload(paths);
+  store.Wait();  // returns with two decoded and two held back
+  EXPECT_EQ(store.Progress(), 1.0f);
+  ASSERT_TRUE(store.Take(paths[0]));
+  ASSERT_TRUE(store.Take(paths[1]));
+  store.Wait();
+  for (size_t i = 2; i < paths.size(); ++i) {
+    PictureStore::Surface surface = store.Take(paths[i]);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->w, 16);
+  }
+}
+
 TEST(PictureStore, FilesNeverPreloadedOrUnreadableAreDecodedOnTheSpotOrNull) {
   render_test::PictureDir pictures;
   const std::string fine = pictures.Solid("fine", 4, 4, Rgb{0, 0, 255}).path;
