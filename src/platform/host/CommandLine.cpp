@@ -43,6 +43,7 @@ std::string UsageText() {
   --seed N               seed every random draw (same seed, input and dt: same trace)
   --input FILE           play an input script
   --trace FILE           write the trace, one JSON object a line
+  --frame-stats FILE     write each frame's work time by phase as CSV (benchmarks)
   --screenshot FRAME:FILE  save that frame as PNG (may be given more than once)
   --autoplay             let the built-in player play
   --lang en|ru           the language instead of the system's
@@ -77,6 +78,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--seed") o.seed = Number<unsigned long long>(a, value());
     else if (a == "--input") o.inputScript = value();
     else if (a == "--trace") o.traceFile = value();
+    else if (a == "--frame-stats") o.frameStatsFile = value();
     else if (a == "--screenshot") o.screenshots.push_back(ParseScreenshot(value()));
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--lang") {

@@ -28,6 +28,7 @@ struct Options {
   std::optional<unsigned long long> seed;
   std::filesystem::path inputScript;
   std::filesystem::path traceFile;
+  std::filesystem::path frameStatsFile;  // empty: none written
   std::vector<Screenshot> screenshots;
   bool autoplay = false;
   std::string lang;  // "", "en" or "ru"

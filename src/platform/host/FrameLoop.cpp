@@ -1,5 +1,6 @@
 #include "platform/host/FrameLoop.h"
 
+#include "platform/core/FrameStats.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -18,6 +19,20 @@ bool FrameLoop::Paused() const {
 }
 
 void FrameLoop::Step(double realSeconds) {
+  {
+    FrameStats::Scope update(FrameStats::Phase::Update);
+    RunUntilDrawing(realSeconds);
+  }
+  {
+    FrameStats::Scope draw(FrameStats::Phase::Draw);
+    if (_hooks.draw) _hooks.draw();
+  }
+  if (_hooks.endOfFrame) _hooks.endOfFrame();
+  _world.EndFrame();
+  FrameStats::FrameDone(Time::frameCount);
+}
+
+void FrameLoop::RunUntilDrawing(double realSeconds) {
   if (Paused()) {
     Time::AdvancePaused(realSeconds);
   } else {
@@ -34,9 +49,6 @@ void FrameLoop::Step(double realSeconds) {
     _world.RunOnGUI();
   }
   if (OverlayStack* overlays = _world.FindService<OverlayStack>()) overlays->Update(Time::unscaledTime);
-  if (_hooks.draw) _hooks.draw();
-  if (_hooks.endOfFrame) _hooks.endOfFrame();
-  _world.EndFrame();
 }
 
 void FrameLoop::RunStartsAndPhysics() {

@@ -27,6 +27,8 @@ class World;
 // stands still; input, the screens, drawing and the end of the frame go on.
 // The physics of the game is not stepped here: the game steps it by hand where it asks to.
 // One loop belongs to each world (world.Service<FrameLoop>()); tests step it too.
+// Frame statistics (FrameStats) time steps 1 to 10 as the frame's update, less the physics
+// steps the game runs within it, and step 11 as its drawing, less presenting.
 class FrameLoop {
  public:
   struct Hooks {
@@ -46,6 +48,8 @@ class FrameLoop {
 
  private:
   bool Paused() const;
+  // Everything of the frame before drawing; timed as its update (physics steps apart).
+  void RunUntilDrawing(double realSeconds);
   // First starts and the physics steps this frame is due.
   void RunStartsAndPhysics();
 

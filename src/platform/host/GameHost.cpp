@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "platform/content/ContentError.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/ShortText.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -48,6 +50,9 @@ int RunGame(const Options& options, const AppInfo& app) {
     std::printf("%s\n", prefs->ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     return 0;
   }
+  std::optional<FrameStats> frameStats;
+  if (!options.frameStatsFile.empty() && !frameStats.emplace(options.frameStatsFile).Ok())
+    return Fail("cannot write the frame statistics file " + options.frameStatsFile.string());
   std::vector<InputCommand> script;
   std::unique_ptr<Runtime> runtime;
   try {
@@ -118,6 +123,7 @@ int RunGame(const Options& options, const AppInfo& app) {
           DrawFrame(world, *renderer);
           world.Service<OverlayStack>().Draw(*renderer);
           auto shot = shotFiles.find(frame);
+          FrameStats::Scope presenting(FrameStats::Phase::Present);
           if (!output->Present(shot == shotFiles.end() ? std::filesystem::path() : shot->second)) status = 2;
         }
       },

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FrameStats.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -63,6 +64,7 @@ void PhysicsWorld::AttachColliders() {
 
 void PhysicsWorld::Simulate(float seconds) {
   if (_box2d.IsLocked()) return;  // only a Box2D callback could ask, and none of ours does
+  FrameStats::Scope timed(FrameStats::Phase::Physics);
   if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
   for (Rigidbody2D* body : _rigidbodies) body->FollowTransform();
   AttachColliders();

@@ -1,6 +1,9 @@
 // The game binary as players and tools meet it: options, exit statuses, stored data, traces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "support/Process.h"
 
 using test_support::ReadFile;
@@ -92,6 +95,34 @@ TEST(GameBinary, WritesTheScreenshotItWasAskedFor) {
   const std::string png = ReadFile(dir / "shot.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST(GameBinary, FrameStatisticsHaveALinePerFrameAndSayWhichFramesWereDrawn) {
+  TempDir dir;
+  const auto r = RunGame({"--headless", "--content", kHostContent, "--data-dir", dir.path().string(), "--frames", "4",
+                          "--screenshot", "3:" + (dir / "shot.png").string(), "--frame-stats",
+                          (dir / "frames.csv").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream csv(ReadFile(dir / "frames.csv"));
+  std::string line;
+  std::getline(csv, line);
+  EXPECT_EQ(line, "frame,update_ms,physics_ms,draw_ms,present_ms,drawn_at_ms");
+  std::vector<std::string> drawnAt;
+  for (int frame = 1; std::getline(csv, line); ++frame) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.substr(0, line.find(',')), std::to_string(frame));
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 5);
+    drawnAt.push_back(line.substr(line.rfind(',') + 1));
+  }
+  ASSERT_EQ(drawnAt.size(), 4u);
+  EXPECT_EQ(drawnAt[0], "");  // only the screenshot's frame is drawn
+  EXPECT_NE(drawnAt[2], "");
+  EXPECT_EQ(drawnAt[3], "");
+
+  const auto unwritable = RunGame({"--headless", "--content", kHostContent, "--data-dir", dir.path().string(),
+                                   "--frames", "1", "--frame-stats", (dir / "missing" / "frames.csv").string()});
+  EXPECT_EQ(unwritable.status, 2);
+  EXPECT_EQ(unwritable.err.find("moodcut: cannot write the frame statistics file"), 0u) << unwritable.err;
 }
 
 TEST(GameBinary, SameSeedInputAndDtGiveTheSameTraceByteForByte) {
