@@ -11,11 +11,11 @@ MOODCUT_COMPONENT(AchievementsUnlocker);
 
 void AchievementsUnlocker::Awake() {
   if (!_slot.Claim(this)) return;
-  UnlockerKills::onUnlock.Join(this, &AchievementsUnlocker::UnlockKills);
-  ShopPurchaseButton::onPurchase.Join(this, &AchievementsUnlocker::Unlock);
-  ShopPage::onUnlockAll.Join(this, &AchievementsUnlocker::UnlockAll);
-  ShopPageVideos::onUnlockAll.Join(this, &AchievementsUnlocker::UnlockAll);
-  ShopPagePack::onUnlockAll.Join(this, &AchievementsUnlocker::UnlockAll);
+  JoinOnce(UnlockerKills::onUnlock, &AchievementsUnlocker::UnlockKills);
+  JoinOnce(ShopPurchaseButton::onPurchase, &AchievementsUnlocker::Unlock);
+  JoinOnce(ShopPage::onUnlockAll, &AchievementsUnlocker::UnlockAll);
+  JoinOnce(ShopPageVideos::onUnlockAll, &AchievementsUnlocker::UnlockAll);
+  JoinOnce(ShopPagePack::onUnlockAll, &AchievementsUnlocker::UnlockAll);
 }
 
 void AchievementsUnlocker::UnlockKills(int) { Achievements::UNLOCK_KILLS(); }

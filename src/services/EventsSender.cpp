@@ -10,11 +10,11 @@ MOODCUT_COMPONENT(EventsSender);
 
 void EventsSender::Awake() {
   if (!_slot.Claim(this)) return;
-  ShopPurchaseButton::onPurchase.Join(this, &EventsSender::OnPurchase);
-  ShopElement::onUnlock.Join(this, &EventsSender::OnUnlock);
-  ShopPurchaseButton::onUpdateGems.Join(this, &EventsSender::OnUpdateGems);
-  Score::onScoreUpdate.Join(this, &EventsSender::OnScoreUpdate);
-  ScoreChecker::onScoreReseted.Join(this, &EventsSender::OnScoreReseted);
+  JoinOnce(ShopPurchaseButton::onPurchase, &EventsSender::OnPurchase);
+  JoinOnce(ShopElement::onUnlock, &EventsSender::OnUnlock);
+  JoinOnce(ShopPurchaseButton::onUpdateGems, &EventsSender::OnUpdateGems);
+  JoinOnce(Score::onScoreUpdate, &EventsSender::OnScoreUpdate);
+  JoinOnce(ScoreChecker::onScoreReseted, &EventsSender::OnScoreReseted);
 }
 
 void EventsSender::OnUnlock(Currency currency) {

@@ -6,7 +6,7 @@
 MOODCUT_COMPONENT(LeaderboardsSender);
 
 void LeaderboardsSender::Awake() {
-  if (_slot.Claim(this)) Score::onEndSession.Join(this, &LeaderboardsSender::SendToLeaderBoard);
+  if (_slot.Claim(this)) JoinOnce(Score::onEndSession, &LeaderboardsSender::SendToLeaderBoard);
 }
 
 void LeaderboardsSender::SendToLeaderBoard(int score) { Leaderboards::SendToLeaderboard(score); }

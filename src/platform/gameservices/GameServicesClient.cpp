@@ -10,6 +10,7 @@
 #include "platform/gameservices/ServicesCatalogue.h"
 #include "platform/gameservices/ServicesScreen.h"
 #include "platform/gameservices/ServicesStore.h"
+#include "platform/gameservices/ServicesWriter.h"
 
 namespace platform {
 
@@ -26,11 +27,25 @@ void Call(const GameServicesClient::Done& done, bool success) {
 
 }  // namespace
 
-GameServicesClient::GameServicesClient(ServicesStore& store, bool offline)
-    : _store(store), _offline(offline), _presenter(ServicesScreen::Open) {}
+GameServicesClient::GameServicesClient(ServicesStore& store, bool offline, Pacing pacing)
+    : _store(store), _offline(offline), _presenter(ServicesScreen::Open) {
+  if (pacing != Pacing::Immediate) _writer = std::make_unique<ServicesWriter>(store);
+  _lockstep = pacing == Pacing::Lockstep;
+}
 
 GameServicesClient::~GameServicesClient() {
   if (InstalledClient() == this) InstalledClient() = nullptr;
+  _writer.reset();  // finishes every write handed over; their outcomes are not reported any more
+}
+
+void GameServicesClient::Submit(std::function<bool(ServicesStore&)> write, std::function<void(bool)> outcome) {
+  if (_writer) return _writer->Submit(std::move(write), std::move(outcome));
+  outcome(write(_store));
+}
+
+void GameServicesClient::Sync() {
+  if (!_writer) return;
+  for (const auto& outcome : _writer->Collect(_lockstep)) outcome();
 }
 
 GameServicesClient& GameServicesClient::Current() {
@@ -64,33 +79,45 @@ void GameServicesClient::LocalUserSignIn(Done done) {
 void GameServicesClient::UnlockAchievement(const std::string& id, Done done) {
   const ServicesCatalogue& catalogue = ServicesCatalogue::Current();
   const bool known = catalogue.achievements.empty() || catalogue.FindAchievement(id);
-  const bool ok = Usable() && known && _store.UnlockAchievement(id, Now());
-  Trace::Platform("services.unlock", nlohmann::json::array({id, ok}));
-  Call(done, ok);
+  const int64_t now = Now();
+  Submit([id, now, ok = Usable() && known](ServicesStore& store) { return ok && store.UnlockAchievement(id, now); },
+         [id, done](bool ok) {
+           Trace::Platform("services.unlock", nlohmann::json::array({id, ok}));
+           Call(done, ok);
+         });
 }
 
 void GameServicesClient::IncrementAchievement(const std::string& id, int steps, Done done) {
   const ServicesCatalogue& catalogue = ServicesCatalogue::Current();
   const bool known = catalogue.achievements.empty() || catalogue.FindAchievement(id);
-  const bool ok = Usable() && known && steps > 0 && _store.IncrementAchievement(id, steps);
-  Trace::Platform("services.increment", nlohmann::json::array({id, steps, ok}));
-  Call(done, ok);
+  Submit([id, steps, ok = Usable() && known && steps > 0](ServicesStore& store) {
+           return ok && store.IncrementAchievement(id, steps);
+         },
+         [id, steps, done](bool ok) {
+           Trace::Platform("services.increment", nlohmann::json::array({id, steps, ok}));
+           Call(done, ok);
+         });
 }
 
 void GameServicesClient::IncrementEvent(const std::string& id, uint32_t steps) {
   const ServicesCatalogue& catalogue = ServicesCatalogue::Current();
   const bool known = catalogue.events.empty() || catalogue.HasEvent(id);
   // No callback: an event the console does not know, or one that cannot be stored, is lost quietly.
-  const bool ok = Usable() && known && _store.IncrementEvent(id, steps);
-  Trace::Platform("services.event", nlohmann::json::array({id, steps, ok}));
+  Submit([id, steps, ok = Usable() && known](ServicesStore& store) { return ok && store.IncrementEvent(id, steps); },
+         [id, steps](bool ok) { Trace::Platform("services.event", nlohmann::json::array({id, steps, ok})); });
 }
 
 void GameServicesClient::ReportScore(int64_t score, const std::string& leaderboardId, Done done) {
   const ServicesCatalogue& catalogue = ServicesCatalogue::Current();
   const bool known = catalogue.leaderboards.empty() || catalogue.FindLeaderboard(leaderboardId);
-  const bool ok = Usable() && known && _store.PostScore(leaderboardId, score, Now());
-  Trace::Platform("services.post", nlohmann::json::array({leaderboardId, score, ok}));
-  Call(done, ok);
+  const int64_t now = Now();
+  Submit([leaderboardId, score, now, ok = Usable() && known](ServicesStore& store) {
+           return ok && store.PostScore(leaderboardId, score, now);
+         },
+         [leaderboardId, score, done](bool ok) {
+           Trace::Platform("services.post", nlohmann::json::array({leaderboardId, score, ok}));
+           Call(done, ok);
+         });
 }
 
 void GameServicesClient::ShowAchievementsUI() { Show(Screen::Achievements, "achievements"); }

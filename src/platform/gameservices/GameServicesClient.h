@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -10,15 +11,23 @@ class ServicesStore;
 // The local game-services client: a player profile on this machine instead of an account, and
 // achievements, event counters and a leaderboard kept in the services store. The calls are the
 // ones a phone's client offers; each is traced ("services.*"). Offline (the host's --offline),
-// sign-in fails, so that the game's failure paths can be seen. Callbacks run before the call
-// returns, on the caller's thread.
+// sign-in fails, so that the game's failure paths can be seen.
+//
+// Every report is one durable write, and a disk's sync can take longer than a frame, so the host
+// has them written on a thread of the client's own: the call returns at once, and its outcome
+// (trace line and callback) comes at a later frame's Sync(), on the frame loop. Headless, Sync()
+// waits for every write handed over before it, so the same input gives the same trace; in the
+// window it hands over only what is done. Without a thread (Immediate, the default) the outcome
+// comes before the call returns. Sign-in and the profile are written at once in every mode.
 class GameServicesClient {
  public:
   enum class SignInStatus { Success, Canceled, NetworkError };
   enum class Screen { Achievements, Leaderboard };
   using Done = std::function<void(bool success)>;
 
-  explicit GameServicesClient(ServicesStore& store, bool offline = false);
+  enum class Pacing { Immediate, Lockstep, FreeRunning };
+
+  explicit GameServicesClient(ServicesStore& store, bool offline = false, Pacing pacing = Pacing::Immediate);
   ~GameServicesClient();
   GameServicesClient(const GameServicesClient&) = delete;
   GameServicesClient& operator=(const GameServicesClient&) = delete;
@@ -40,6 +49,9 @@ class GameServicesClient {
   void IncrementEvent(const std::string& id, uint32_t steps);
   void ReportScore(int64_t score, const std::string& leaderboardId, Done done);
 
+  // Once a frame, on the frame loop: the outcomes of the writes that are done.
+  void Sync();
+
   // Opens the client's own screen over the game (only when signed in).
   void ShowAchievementsUI();
   void ShowLeaderboardUI();
@@ -58,6 +70,9 @@ class GameServicesClient {
  private:
   bool Usable() const { return _active && _signedIn; }
   void Show(Screen screen, const char* name);
+  // Runs `write` (on the writer thread when there is one), then `outcome` with its result on the
+  // frame loop. A report that cannot be made at all goes straight to `outcome(false)`.
+  void Submit(std::function<bool(ServicesStore&)> write, std::function<void(bool)> outcome);
 
   ServicesStore& _store;
   bool _offline;
@@ -65,6 +80,8 @@ class GameServicesClient {
   bool _signedIn = false;
   Presenter _presenter;
   std::function<int64_t()> _clock;
+  std::unique_ptr<class ServicesWriter> _writer;  // null: Immediate
+  bool _lockstep = false;
 };
 
 }  // namespace platform

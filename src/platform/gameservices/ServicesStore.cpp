@@ -108,7 +108,7 @@ bool ServicesStore::Prepare(std::string& problem) {
        "INSERT INTO events(id, count) VALUES(?1, ?2) "
        "ON CONFLICT(id) DO UPDATE SET count = min(count + excluded.count, 9223372036854775807)"},
       {&_post, "INSERT INTO scores(leaderboard, score, posted_at) VALUES(?1, ?2, ?3)"},
-      {&_review, "INSERT INTO reviews(shown_at, answer) VALUES(?1, 0)"},
+      {&_review, "INSERT INTO reviews(shown_at, answer) VALUES(?1, 0) RETURNING entry"},
       {&_answer, "UPDATE reviews SET answer = ?2 WHERE entry = ?1"},
   };
   for (const auto& [statement, sql] : statements) {
@@ -168,7 +168,16 @@ bool ServicesStore::PostScore(std::string_view leaderboard, int64_t score, int64
 
 int64_t ServicesStore::RecordReviewShown(int64_t shownAt) {
   sqlite3_bind_int64(_review.get(), 1, shownAt);
-  return Write(_review.get(), "a review prompt") ? sqlite3_last_insert_rowid(_db.get()) : 0;
+  // The entry comes back with the row: the writer thread may insert on the same connection.
+  const int code = sqlite3_step(_review.get());
+  const int64_t entry = code == SQLITE_ROW ? sqlite3_column_int64(_review.get(), 0) : 0;
+  const int finished = code == SQLITE_ROW ? sqlite3_step(_review.get()) : code;
+  if (finished != SQLITE_DONE) {
+    LogLine("services: could not store a review prompt (" + sqlite::ErrorText(_db.get(), finished) + ")");
+  }
+  sqlite3_reset(_review.get());
+  sqlite3_clear_bindings(_review.get());
+  return finished == SQLITE_DONE ? entry : 0;
 }
 
 bool ServicesStore::AnswerReview(int64_t entry, ReviewAnswer answer) {

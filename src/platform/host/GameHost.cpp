@@ -70,6 +70,7 @@ int RunGame(const Options& options, const AppInfo& app) {
     settings.lang = options.lang;
     settings.traceFile = options.traceFile;
     settings.offline = options.offline;
+    settings.servicesWriter = true;
     // Pictures are decoded on a worker while the window opens and each scene is built, so that
     // frames only take them; a run that draws nothing decodes nothing.
     settings.decodePictures = !options.headless || options.render || !options.screenshots.empty();
@@ -128,7 +129,10 @@ int RunGame(const Options& options, const AppInfo& app) {
         }
       },
       [&] { input.EndFrame(); },
-      [&] { ads->Sync(); },
+      [&] {
+        ads->Sync();
+        runtime->gameServices().Sync();
+      },
   });
   try {
     runtime->LoadScene(options.scene);

@@ -85,7 +85,11 @@ void Runtime::Build() {
   PrefsStore::Install(_prefs.get());
   // The local game services and review service keep their data beside the preferences.
   _servicesStore = _options.dataDir.empty() ? ServicesStore::OpenInMemory() : ServicesStore::Open(_options.dataDir);
-  _gameServices = std::make_unique<GameServicesClient>(*_servicesStore, _options.offline);
+  using Pacing = GameServicesClient::Pacing;
+  const Pacing pacing = !_options.servicesWriter ? Pacing::Immediate
+                        : _options.headless     ? Pacing::Lockstep
+                                                : Pacing::FreeRunning;
+  _gameServices = std::make_unique<GameServicesClient>(*_servicesStore, _options.offline, pacing);
   GameServicesClient::Install(_gameServices.get());
   ReviewService::Install(_servicesStore.get(), _options.offline);
   Time::Reset();

@@ -54,6 +54,9 @@ struct RuntimeOptions {
   std::filesystem::path traceFile;
   // The local game services cannot sign in.
   bool offline = false;
+  // The game services write on a thread of their own (lockstep when headless), and whoever sets
+  // the loop's hooks calls gameServices().Sync() once a frame. Without it they write at once.
+  bool servicesWriter = false;
   // Frames will be drawn: pictures are decoded on a worker ahead of each scene.
   bool decodePictures = false;
   std::function<void(const std::string&)> traceSink;
@@ -75,6 +78,7 @@ class Runtime {
   World& world() { return *_world; }
   FrameLoop& loop();
   PrefsDatabase& prefs() { return *_prefs; }
+  GameServicesClient& gameServices() { return *_gameServices; }
   ContentLibrary* content() { return _content.get(); }
   const RuntimeOptions& options() const { return _options; }
 

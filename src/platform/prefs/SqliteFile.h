@@ -47,7 +47,7 @@ struct Opened {
 // Opens `path`, creating it with `createSql` when it is new or empty. A file that holds anything
 // else than exactly `tables` (more tables are fine) is Broken. The connection uses a rollback
 // journal with full syncs: once a commit returns it is on disk, and a process killed in the middle
-// of a write leaves the last committed state.
+// of a write leaves the last committed state. It may be used from more than one thread.
 Opened OpenStore(const std::filesystem::path& path, std::span<const Table> tables, const char* createSql);
 
 int Prepare(sqlite3* db, const char* sql, Statement& out);
