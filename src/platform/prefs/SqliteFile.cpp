@@ -140,7 +140,8 @@ Opened OpenStore(const fs::path& path, std::span<const Table> tables, const char
   }
 
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  const int opened =
+      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   Connection db(raw);
   const auto fail = [&](int code) {
     result.status = existed && MeansBrokenFile(code) ? Status::Broken : Status::Unavailable;
