@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/host/AdHosting.h"
+#include "platform/gameservices/GameServicesClient.h"
 #include "platform/host/ContentDir.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/FrameOutput.h"
