@@ -2,6 +2,7 @@
 // is stored at once and the next start shows it set.
 #include <gtest/gtest.h>
 
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenarios/GameBinaryRun.h"
 #include "scenarios/GameSceneHarness.h"
@@ -32,6 +33,11 @@ TEST(ScenarioSettingsFlow, SwitchingTheSoundOffIsAnnouncedStoredAndKept) {
       next.Get<platform::RectTransform>(row + "VibrationToggleRow/VibrationToggle/Knob").anchoredPosition.x;
   EXPECT_NE(vibrationKnob, 0.0f);
   EXPECT_EQ(soundKnob, -vibrationKnob) << "the set switch's knob sits on the other side of the unset one's";
+  // Phone style: the feature that is on has its knob on the right of a coloured track.
+  EXPECT_GT(vibrationKnob, 0.0f);
+  const platform::Color soundTrack = next.Get<platform::Image>(row + "SoundToggleRow/SoundToggle").color;
+  const platform::Color vibrationTrack = next.Get<platform::Image>(row + "VibrationToggleRow/VibrationToggle").color;
+  EXPECT_GT(vibrationTrack.g, soundTrack.g + 0.2f) << "on is the coloured track, off the grey one";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 """The canvases of the game scene: menu, run, results, shop and settings."""
+from functools import partial
+
 import ads
 import shop as shop_panel
 from layout import (CLEAR, DANGER, DIM, FONT_LIGHT, GEM, GOLD, INK, MINT, NIGHT, PANEL, PANEL2, SNOW, THEME_FG,
@@ -206,7 +208,7 @@ def ui_root(weapons):
         comp("Score", _gemsPrefs="gems", _killsPrefs="kills", **score_texts),
         comp("Colorizer", _colorizeTag="Colorize", _colorsData="data/colors.json", _lerpedColor1=THEME_FG,
              _lerpedColor2=NIGHT, _lerpSpeed=0.25),
-    ], screens + [shop_panel.unlock_window(icon_button, wide_button)])
+    ], screens + [shop_panel.unlock_window(partial(icon_button, sound=True), partial(wide_button, sound=True))])
 
 
 def back_button():
