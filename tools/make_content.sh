@@ -15,6 +15,7 @@ $PY tools/make_bubbles.py
 $PY tools/make_weapons.py
 $PY tools/make_blade_shades.py  # after the weapons
 $PY tools/make_ui.py          # after weapons and bubbles (the hint cards use them)
+$PY tools/make_desktop_icon.py  # after the app icon
 $PY tools/make_sounds.py
 $PY tools/check_glyphs.py
 if [ "${1:-}" = "--sheet" ]; then

@@ -13,6 +13,8 @@ struct ProcessResult {
 };
 
 ProcessResult RunGame(const std::vector<std::string>& args);
+// Any program, by its path, the same way.
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args);
 
 // A fresh, empty folder under the system's temp folder, removed when this goes.
 class TempDir {

@@ -22,7 +22,9 @@ std::string Drain(int fd) {
 }
 }  // namespace
 
-ProcessResult RunGame(const std::vector<std::string>& args) {
+ProcessResult RunGame(const std::vector<std::string>& args) { return RunProgram(MOODCUT_BINARY, args); }
+
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
   // Output goes to files rather than pipes, so a chatty child never blocks on a full pipe.
   TempDir io;
   const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
@@ -34,7 +36,7 @@ ProcessResult RunGame(const std::vector<std::string>& args) {
     dup2(err, 2);
     const int devnull = open("/dev/null", O_RDONLY);
     dup2(devnull, 0);
-    std::vector<std::string> argv{MOODCUT_BINARY};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     for (std::string& a : argv) raw.push_back(a.data());
