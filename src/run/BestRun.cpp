@@ -22,20 +22,14 @@ void BestRun::Describe(platform::TypeBuilder<BestRun>& t) {
 // A negative stored best is no best at all.
 void BestRun::Awake() {
   _best = std::max(0, platform::PrefsStore::GetInt(_prefsKey));
-  Score::onEndSession.Join(this, &BestRun::OnEndSession);
-  UI::onGameStart.Join(this, &BestRun::OnGameStart);
-  platform::Localization::onLanguage.Join(this, &BestRun::OnLanguage);
+  JoinForLife(Score::onEndSession, &BestRun::OnEndSession);
+  JoinForLife(UI::onGameStart, &BestRun::OnGameStart);
+  JoinForLife(platform::Localization::onLanguage, &BestRun::OnLanguage);
 }
 
 void BestRun::Start() {
   if (_newBest) _newBest->SetActive(false);
   ShowBest();
-}
-
-void BestRun::OnDestroy() {
-  Score::onEndSession.Leave(this, &BestRun::OnEndSession);
-  UI::onGameStart.Leave(this, &BestRun::OnGameStart);
-  platform::Localization::onLanguage.Leave(this, &BestRun::OnLanguage);
 }
 
 // Heard before the score stores the run: a run that beats the best has kills, so the score's

@@ -18,7 +18,6 @@ class BestRun : public platform::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   int best() const { return _best; }
 

@@ -70,13 +70,8 @@ void RunMarks::Awake() {
     if (mark->sprite) mark->sprite->SetEnabled(false);
   if (_plusOne) _plusOne->gameObject().SetActive(false);
   _seen.resize(_targets.size());
-  UI::onGameStart.Join(this, &RunMarks::OnGameStart);
-  platform::Localization::onLanguage.Join(this, &RunMarks::OnLanguage);
-}
-
-void RunMarks::OnDestroy() {
-  UI::onGameStart.Leave(this, &RunMarks::OnGameStart);
-  platform::Localization::onLanguage.Leave(this, &RunMarks::OnLanguage);
+  JoinForLife(UI::onGameStart, &RunMarks::OnGameStart);
+  JoinForLife(platform::Localization::onLanguage, &RunMarks::OnLanguage);
 }
 
 void RunMarks::Update() {

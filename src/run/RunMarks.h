@@ -24,7 +24,6 @@ class RunMarks : public platform::Component {
   static void Describe(platform::TypeBuilder<RunMarks>& t);
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:

@@ -17,13 +17,11 @@ void ToggleLook::Describe(platform::TypeBuilder<ToggleLook>& t) {
 void ToggleLook::Awake() {
   if (!_toggle) _toggle = gameObject().GetComponent<Toggle>();
   if (!_track) _track = gameObject().GetComponent<platform::Image>();
-  Toggle::onChangeValue.Join(this, &ToggleLook::OnChange);
+  JoinForLife(Toggle::onChangeValue, &ToggleLook::OnChange);
 }
 
 // The switch reads its stored value when it is created; by the first frame it holds it.
 void ToggleLook::Start() { Paint(); }
-
-void ToggleLook::OnDestroy() { Toggle::onChangeValue.Leave(this, &ToggleLook::OnChange); }
 
 // Any switch's change repaints: it is one colour write, and the key need not be known here.
 void ToggleLook::OnChange(std::string) { Paint(); }

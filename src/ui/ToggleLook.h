@@ -19,7 +19,6 @@ class ToggleLook : public platform::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void Paint();
