@@ -15,6 +15,7 @@
 
 #include "fuzz/FuzzRun.h"
 #include "fuzz/Mutator.h"
+#include "platform/prefs/PrefsTestSupport.h"
 
 namespace {
 
@@ -169,16 +170,6 @@ const fs::path& PlayedStore() {
   return dir.path();
 }
 
-void Execute(const fs::path& store, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(code, SQLITE_OK) << message;
-}
 
 std::vector<std::string> StoredKeys(const fs::path& store) {
   std::vector<std::string> keys;
@@ -207,7 +198,7 @@ TEST_P(StoredFuzz, StartsNormallyAndKeepsTheOtherValues) {
   ASSERT_FALSE(before.empty());
   const std::string key = mutator.Below(4) == 0 ? "current_weapon" : before[mutator.Below(before.size())];
   const auto value = mutator.HostileStoredValue();
-  Execute(dir / "data/prefs.sqlite",
+  prefs_test::RunSql(dir / "data/prefs.sqlite",
           fmt::format("INSERT OR REPLACE INTO prefs(key, type, value) VALUES('{}', {}, {})", key, value.type, value.sqlLiteral));
   const auto run = fuzz::RunAutoplay(MOODCUT_SOURCE_CONTENT_DIR, dir / "data", kFrames, GetParam() % 2 ? 2 : -1);
   ASSERT_EQ(run.status, 0) << key << " = " << value.description << ": " << run.err.substr(0, 600);

@@ -7,19 +7,12 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/prefs/PrefsTestSupport.h"
 #include "scenarios/GameBinaryRun.h"
 
 namespace scenario {
 namespace {
 
-void Execute(const std::filesystem::path& database, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -69,7 +62,7 @@ TEST_P(OddStoredValues, StartNormallyWithOneLogLineAndKeepEverythingElse) {
   std::filesystem::copy_file(*played / "data/prefs.sqlite", dir / "data/prefs.sqlite");
   const json before = DumpPrefs(dir / "data");
   ASSERT_GT(before.value("kills", 0), 0) << before.dump();
-  Execute(dir / "data/prefs.sqlite",
+  prefs_test::RunSql(dir / "data/prefs.sqlite",
           "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('" + odd.key + "', " + odd.sql + ")");
 
   const BinaryRun run = RunGameScene(dir / "data", BinaryRunOptions().Frames(30));
