@@ -249,8 +249,9 @@ def purchase_button():
 
 def shop_canvas(weapons, closer):
     shop_lists = lists(weapons)
+    # The shop covers the whole screen: an opaque backdrop is a plain fill, not a blend.
     return canvas("ShopCanvas", 20, ["Shop"], [
-        obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
+        obj("Backdrop", [stretch(), image(None, "#0B0F1C")]),
         obj("Panel", [rect((0.5, 0.5), (0, -40), (1000, 1500)), image(PANEL_SPRITE, PANEL, sliced=True, hit=False)], [
             label("Title", "shop.title", (0.5, 1), (0, -110), (800, 140), 90, SNOW),
             scroller(shop_lists),

@@ -54,12 +54,24 @@ class ClipState {
   bool _currentVisible = true;
 };
 
+// Whether anything of the object could show: not faded out by its groups, and not wholly outside
+// the masks above it (the pages of a scroll view beside the one shown, say), so that nothing is
+// scaled or rasterised for pixels the clip would throw away.
+bool MayShow(const UiVisit& at) {
+  if (at.group.alpha <= 0.0f) return false;
+  if (!at.clip) return true;
+  const UiRect bounds = at.node.CanvasBounds();
+  const UiRect overlap = Intersect(bounds, *at.clip);
+  return overlap.w > 0 && overlap.h > 0;
+}
+
 }  // namespace
 
 void DrawCanvases(World& world, Renderer& renderer) {
   for (Canvas* canvas : Canvas::InDrawOrder(world)) {
     ClipState clip(renderer);
     WalkCanvas(canvas->gameObject(), [&](SceneObject& object, const UiVisit& at) {
+      if (!MayShow(at)) return;
       for (const auto& component : object.components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->enabled()) continue;

@@ -2,10 +2,14 @@
 // canvas): order, group alpha, hidden canvases and masks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "UiTestSupport.h"
 #include "platform/render/RenderTestSupport.h"
 #include "platform/ui/CanvasOverlay.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 using namespace ui_test;
@@ -67,6 +71,27 @@ TEST_F(CanvasDrawing, MasksClipTheirSubtree) {
   EXPECT_EQ(output.At(70, 30), kBlack);
   EXPECT_EQ(world.Service<EventSystem>().Raycast({700, 300}), nullptr);
   EXPECT_EQ(world.Service<EventSystem>().Raycast({300, 300}), world.Find("Page"));
+}
+
+// Pages of a scroll view beside the one shown are not drawn at all: nothing of them is scaled
+// or rasterised, and nothing of a faded-out group either.
+TEST_F(CanvasDrawing, WhatAMaskOrAFadeHidesWhollyIsNotDrawnAtAll) {
+  Font font{"fonts/Comfortaa-Regular.ttf", (std::filesystem::path(MOODCUT_SOURCE_CONTENT_DIR) / "fonts/Comfortaa-Regular.ttf").string()};
+  SceneObject* canvas = MakeCanvas(world, "Shop");
+  SceneObject* viewport = MakeBox(world, "Viewport", canvas, 0, 0, 500, 500);
+  viewport->AddComponent<RectMask>();
+  auto label = [&](const std::string& name, SceneObject* parent, float x) {
+    auto* text = MakeBox(world, name, parent, x, 100, 400, 100)->AddComponent<Text>();
+    text->text = name;
+    text->font = &font;
+  };
+  label("Shown", viewport, 0);
+  label("NextPage", viewport, 600);
+  SceneObject* faded = MakeBox(world, "Faded", canvas, 0, 600, 500, 500);
+  faded->AddComponent<CanvasGroup>()->alpha = 0.0f;
+  label("Hidden", faded, 0);
+  Draw();
+  EXPECT_EQ(output.renderer().Text().RasterCount(), 1);
 }
 
 }  // namespace
