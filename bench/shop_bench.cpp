@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameApp.h"
+#include "Offscreen.h"
 #include "platform/core/World.h"
 #include "platform/host/Runtime.h"
 #include "platform/render/FrameRenderer.h"
@@ -22,24 +23,9 @@
 namespace {
 
 using namespace platform;
+using bench::Offscreen;
 
 constexpr int POP_IN_FRAMES = 15;  // the screens' pop-in takes about a quarter of a second
-
-struct Offscreen {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl);
-  Offscreen() {
-    renderer->SetViewport({0, 0, 1080, 1920});
-    Renderer::SetCurrent(renderer.get());
-  }
-  ~Offscreen() {
-    Renderer::SetCurrent(nullptr);
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-};
 
 RuntimeOptions GameOptions() {
   RuntimeOptions options;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Offscreen.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -22,28 +23,13 @@
 namespace {
 
 using namespace platform;
+using bench::Offscreen;
 
 // The source tree's tests/fixtures/showcase, found beside the game's content folder.
 const std::filesystem::path kShowcase =
     std::filesystem::path(MOODCUT_SOURCE_CONTENT_DIR).parent_path() / "tests" / "fixtures" / "showcase";
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-struct Offscreen {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>(sdl);
-  Offscreen() {
-    renderer->SetViewport({0, 0, 1080, 1920});
-    Renderer::SetCurrent(renderer.get());
-  }
-  ~Offscreen() {
-    Renderer::SetCurrent(nullptr);
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-};
 
 RuntimeOptions ShowcaseOptions() {
   RuntimeOptions options;

@@ -1,10 +1,10 @@
 #include "shop/ShopFreeGems.h"
 
+#include <string>
+
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerHandlers.h"
 #include "ui/UIExtensions.h"
-
-#include <string>
 
 MOODCUT_COMPONENT(ShopFreeGems);
 MOODCUT_POINTER_HANDLER(ShopFreeGems, Click);

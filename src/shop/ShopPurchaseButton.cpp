@@ -8,8 +8,8 @@
 #include "ads/AdsRewarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
@@ -115,7 +115,8 @@ void ShopPurchaseButton::SetFreeGemsPrice(int productValue, Currency currency) {
 
 // The countdown stores, before each video, the videos still needed then: 2 or more while some
 // are left, 1 once unlocked, nothing before the first. A value outside that (an edited store,
-// or a price lowered since) is read as the nearest sound one, so the count never runs past 0.
+// or a price lowered since) counts as no progress, with a log line, so that the count can
+// never run below 1 nor past the price.
 int ShopPurchaseButton::VideosStillNeeded(const ShopElementVideos& tile, int price) {
   const int full = std::max(1, price);
   const int stored = platform::PrefsStore::GetInt(tile.itemName);

@@ -134,7 +134,7 @@ TEST(ScenarioShop, KillMilestonesPassedInPlayAreStoredAndEquippedFromTheirWindow
   EXPECT_EQ(stored.value("trident", 0), 1);
   EXPECT_EQ(stored.value("spear", 0), 1);
   // Every weapon unlocked was first reached by the stored kill total.
-  EXPECT_GE(stored.value("kills", 0), 75);
+  EXPECT_GE(stored.value("kills", 0), 100);
 }
 
 TEST(ScenarioShop, AScriptedVisitGivesTheSameTraceTwiceAndStoresOnlyTheShopsKeys) {

@@ -1,0 +1,30 @@
+#pragma once
+// A 1080 x 1920 surface drawn by the software path (the screenshot and offscreen output), with
+// the Renderer current while it lives.
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/render/Renderer.h"
+
+namespace bench {
+
+struct Offscreen {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  std::unique_ptr<platform::Renderer> renderer = std::make_unique<platform::Renderer>(sdl);
+  Offscreen() {
+    renderer->SetViewport({0, 0, 1080, 1920});
+    platform::Renderer::SetCurrent(renderer.get());
+  }
+  ~Offscreen() {
+    platform::Renderer::SetCurrent(nullptr);
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  Offscreen(const Offscreen&) = delete;
+  Offscreen& operator=(const Offscreen&) = delete;
+};
+
+}  // namespace bench
