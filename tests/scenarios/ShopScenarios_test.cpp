@@ -137,6 +137,21 @@ TEST(ScenarioShop, KillMilestonesPassedInPlayAreStoredAndEquippedFromTheirWindow
   EXPECT_GE(stored.value("kills", 0), 100);
 }
 
+// A tile can be pressed only on the page shown, so each press tells where the glide ended.
+TEST(ScenarioShop, DraggedPagesGlideToWholePagesTurningOnlyPastAFifth) {
+  test_support::TempDir dir;
+  const BinaryRun visit = RunGameScene(
+      dir / "data", BinaryRunOptions().Frames(60 * 7).Script(ShopVisit("at 1.5 drag 800 1000 500 1000 0.3\n"
+                                                                       "at 2.5 click Tile_trident\n"
+                                                                       "at 3.0 drag 800 1000 700 1000 0.2\n"
+                                                                       "at 4.0 click Tile_trident\n"
+                                                                       "at 4.5 drag 300 1000 900 1000 0.3\n"
+                                                                       "at 5.5 click Tile_katana\n",
+                                                                       5.0)));
+  EXPECT_EQ(visit.trace.Count("OnScroll.onBeginDrag"), 3u);
+  EXPECT_EQ(visit.trace.Count("ShopElement.setPrice"), 3u);
+}
+
 TEST(ScenarioShop, AScriptedVisitGivesTheSameTraceTwiceAndStoresOnlyTheShopsKeys) {
   test_support::TempDir dir;
   const std::string script = ShopVisit(
