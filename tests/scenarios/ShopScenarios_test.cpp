@@ -27,9 +27,29 @@ int WeaponSwitchesTo(const ScenarioTrace& trace, const std::string& weapon) {
   return count;
 }
 
-TEST(ScenarioShop, AWeaponBoughtWithEarnedGemsIsSwungAndStaysEquipped) {
+// One stretch of autoplay that the tests on earned totals share: its trace, and its store,
+// which each test copies before changing it.
+class ScenarioShopEarned : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    earning = new test_support::TempDir;
+    run = new BinaryRun(RunGameScene(*earning / "data", kEarning));
+  }
+  static void TearDownTestSuite() {
+    delete run;
+    delete earning;
+  }
+  static std::filesystem::path CopyOfTheStore(const test_support::TempDir& dir) {
+    std::filesystem::copy(*earning / "data", dir / "data", std::filesystem::copy_options::recursive);
+    return dir / "data";
+  }
+  static inline test_support::TempDir* earning = nullptr;
+  static inline BinaryRun* run = nullptr;
+};
+
+TEST_F(ScenarioShopEarned, AWeaponBoughtWithEarnedGemsIsSwungAndStaysEquipped) {
   test_support::TempDir dir;
-  RunGameScene(dir / "data", kEarning);
+  CopyOfTheStore(dir);
   const json earned = DumpPrefs(dir / "data");
   const int gems = earned.value("gems", 0);
   ASSERT_GE(gems, 50) << earned.dump();
@@ -122,14 +142,12 @@ TEST(ScenarioShop, APackWeaponIsEquippedOnClose) {
   EXPECT_EQ(DumpPrefs(dir / "data").value("current_weapon", ""), "lollipop");
 }
 
-TEST(ScenarioShop, KillMilestonesPassedInPlayAreStoredAndEquippedFromTheirWindow) {
-  test_support::TempDir dir;
-  const BinaryRun run = RunGameScene(dir / "data", kEarning);
-  const std::vector<json> unlocks = run.trace.Args("UnlockerKills.onUnlock");
+TEST_F(ScenarioShopEarned, KillMilestonesPassedInPlayAreStoredAndEquippedFromTheirWindow) {
+  const std::vector<json> unlocks = run->trace.Args("UnlockerKills.onUnlock");
   ASSERT_GE(unlocks.size(), 2u);
   // The autoplayer takes each new weapon from the window, as a player pressing Equip would.
-  EXPECT_EQ(run.trace.Count("UnlockerKills.onEquip"), unlocks.size());
-  const json stored = DumpPrefs(dir / "data");
+  EXPECT_EQ(run->trace.Count("UnlockerKills.onEquip"), unlocks.size());
+  const json stored = DumpPrefs(*earning / "data");
   EXPECT_EQ(stored.value("to_unlock", 0), static_cast<int>(unlocks.size()) + 1);
   EXPECT_EQ(stored.value("trident", 0), 1);
   EXPECT_EQ(stored.value("spear", 0), 1);
