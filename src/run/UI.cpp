@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "run/Emoji.h"
-#include "ui/MenuElement.h"
+#include "run/MenuElement.h"
 #include "ui/PanelCloser.h"
 
 MOODCUT_COMPONENT(UI);

@@ -1,4 +1,4 @@
-#include "ui/CanvasStates.h"
+#include "run/CanvasStates.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/MenuElement.h"
+#include "run/MenuElement.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
