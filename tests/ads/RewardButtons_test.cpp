@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ads/AdLoadingCanvas.h"
 #include "ads/AdsInitialize.h"
 #include "ads/AdsRewarded.h"
 #include "ads/RewardedAdButton.h"
@@ -166,6 +167,32 @@ TEST_F(RewardButtonsTest, TheButtonShowsOnlyWhileAVideoIsLoadedAndItIsOnForTheRu
   sdk.shows.back()->ReportDismissed();  // reloading: nothing to offer
   RunFrame(world);
   EXPECT_FALSE(buttonObject->activeSelf());
+}
+
+TEST_F(RewardButtonsTest, TheLoadingOverlayStartsHiddenAndGoesWithTheVideoEvenWhenItFailsToShow) {
+  Quorvel::Ads::AdLoadingCanvas* canvas = nullptr;
+  SceneObject* overlay = nullptr;
+  {
+    SceneLoad load(world);
+    SceneObject* holder = world.CreateObject("AdLoading");
+    overlay = world.CreateObject("Root", holder);
+    canvas = holder->AddComponent<Quorvel::Ads::AdLoadingCanvas>();
+    SetFields(*canvas, {{"_root", "Root"}});
+    EXPECT_TRUE(overlay->activeSelf());  // as content left it
+  }
+  EXPECT_FALSE(overlay->activeSelf());
+  EXPECT_TRUE(world.IsKeptAcrossLoads(&canvas->gameObject()));
+
+  Load();
+  AdsRewarded::ShowRewarded();
+  EXPECT_TRUE(overlay->activeSelf());
+  sdk.shows.back()->ReportRewarded(AdReward{});
+  EXPECT_FALSE(overlay->activeSelf());
+
+  Load();
+  AdsRewarded::ShowRewarded();
+  sdk.shows.back()->ReportFailedToShow(platform::ads::AdError{"broken"});
+  EXPECT_FALSE(overlay->activeSelf()) << "left up after a video that never showed";
 }
 
 class RewardOverTest : public UiKitTest {

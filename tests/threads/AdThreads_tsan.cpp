@@ -114,7 +114,10 @@ TEST(AdThreads, CyclesRacingTheFrameLoopLoseNoRewardAndReachNoDestroyedButton) {
     ++shows;
     // Close at a random moment: before, around or after the countdown's end.
     const int closeAfter = std::uniform_int_distribution<int>(0, 10)(random);
-    for (int i = 0; i < closeAfter; ++i) step();
+    for (int i = 0; i < closeAfter; ++i) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const bool destroyFirst = cycle % 7 == 0;
     if (destroyFirst) {
       button->alive = false;

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <mutex>
-#include <utility>
 
 namespace platform::ads {
 
@@ -34,9 +33,12 @@ class AdHandlerOwner {
 
   // No handler attached so far runs again; new ones attached later do.
   void Revoke() {
-    std::shared_ptr<detail::OwnerState> old = std::exchange(_state, std::make_shared<detail::OwnerState>());
+    const std::shared_ptr<detail::OwnerState> old = _state;
+    // Waits for a handler of this owner running on the SDK's thread; such a handler may read
+    // `_state` (to detach itself), so it is replaced only under the lock too.
     std::lock_guard lock(old->mutex);
     old->alive = false;
+    _state = std::make_shared<detail::OwnerState>();
   }
 
   const std::shared_ptr<detail::OwnerState>& State() const { return _state; }

@@ -23,18 +23,28 @@ AdSdk::~AdSdk() {
 
 void AdSdk::Sync(long long frame, double time) {
   std::vector<std::function<void()>> tasks;
+  bool wake = false;
   {
-    std::unique_lock lock(_mutex);
+    std::unique_lock lock(_mutex, std::defer_lock);
+    if (_pacing == Pacing::Lockstep) {
+      lock.lock();
+    } else if (!lock.try_lock()) {
+      // The worker holds the lock (or was put to sleep holding it): this frame does not wait;
+      // the clock and the hand-overs follow next frame.
+      return;
+    }
     _clock = Stamp{frame, time};
     if (_pacing == Pacing::Lockstep) {
       _window = true;
       _wake.notify_all();
       _settled.wait(lock, [this] { return !_window || _stop; });
-    } else {
-      _wake.notify_all();
     }
     tasks.swap(_toFrameLoop);
+    wake = _pacing == Pacing::FreeRunning && WorkDue();
   }
+  // Only when there is something to do (a wake-up is a chance for the system to switch this
+  // thread out), and after the lock is let go, so the worker does not wake only to wait for it.
+  if (wake) _wake.notify_all();
   for (std::function<void()>& task : tasks) task();
 }
 
@@ -101,6 +111,13 @@ void AdSdk::Work() {
     }
     _wake.wait(lock);
   }
+}
+
+bool AdSdk::WorkDue() const {
+  if (!_jobs.empty()) return true;
+  for (const Job& timer : _timers)
+    if (timer.due <= _clock.time) return true;
+  return false;
 }
 
 bool AdSdk::TakeJob(Job& job) {

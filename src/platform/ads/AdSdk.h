@@ -39,7 +39,8 @@ class AdSdk final : public AdProvider {
   // Where shown videos go; null: nowhere (the countdown still runs). Set before the first show.
   void SetScreen(AdScreen* screen) { _screen = screen; }
 
-  // Frame loop, once a frame: the host clock moved to (frame, time).
+  // Frame loop, once a frame: the host clock moved to (frame, time). Free-running, a frame that
+  // finds the worker holding the SDK's lock leaves the hand-over to the next frame.
   void Sync(long long frame, double time);
   // Frame loop: the player closed the video on screen (its close button).
   void CloseVideo();
@@ -63,7 +64,8 @@ class AdSdk final : public AdProvider {
   };
 
   void Work();
-  // Under the lock: the next job that may run now, if any.
+  // Under the lock: whether a job may run now; the next one, if any.
+  bool WorkDue() const;
   bool TakeJob(Job& job);
   void Run(Job& job);  // without the lock
   void Queue(Job job);
