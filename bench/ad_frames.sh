@@ -36,14 +36,15 @@ def Work(r):  # the frame's own work: update (the SDK's hand-over is in it), phy
 rows = [r for r in csv.DictReader(open(sys.argv[2])) if int(r["frame"]) > 10]
 def report(label, picked):
     work = sorted(Work(r) for r in picked)
-    whole = max(Work(r) + float(r["present_ms"]) for r in picked)
+    wholes = sorted(Work(r) + float(r["present_ms"]) for r in picked)
+    whole, whole99 = wholes[-1], wholes[min(len(wholes) - 1, int(len(wholes) * 0.99))]
     if not work:
         return
     p99 = work[min(len(work) - 1, int(len(work) * 0.99))]
     slowest = sorted(picked, key=lambda r: -Work(r))[:3]
     print("  slowest frames:", ", ".join(f'{r["frame"]} ({Work(r):.2f} ms)' for r in slowest))
     print(f"{label:24} {len(work):5} frames  median {statistics.median(work):6.2f} ms  "
-          f"p99 {p99:6.2f} ms  longest {work[-1]:6.2f} ms  with presenting {whole:6.2f} ms")
+          f"p99 {p99:6.2f} ms  longest {work[-1]:6.2f} ms  with presenting: p99 {whole99:6.2f} ms, longest {whole:6.2f} ms")
 report("while an ad loads", [r for r in rows if int(r["frame"]) in loading])
 report("no load in flight", [r for r in rows if int(r["frame"]) not in loading])
 PY
