@@ -67,20 +67,20 @@ def consent_window():
                       comp("ConsentChecker", _animation=root, _disappearClip=CONSENT_CLIP),
                       comp("PopUpScaler")], [
         obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
-        obj("Panel", [rect((0.5, 0.5), (0, 150), (940, 1200)),
+        obj("Panel", [rect((0.5, 0.5), (0, 170), (940, 1260)),
                       image("sprites/ui/consent_panel.png", PANEL, sliced=True, hit=False)], [
-            obj("Icon", [rect((0.5, 1), (0, -190), (220, 220)), image("sprites/ui/consent_icon.png", SNOW, hit=False)]),
-            label("Title", "consent.title", (0.5, 1), (0, -390), (820, 120), 84, SNOW),
-            label("Body", "consent.text", (0.5, 0.5), (0, -20), (800, 440), 46, DIM, font=FONT_LIGHT),
-            obj("PrivacyPolicyButton", [rect((0.5, 0), (0, 300), (700, 120)), image(None, "#00000000"),
+            obj("Icon", [rect((0.5, 1), (0, -150), (200, 200)), image("sprites/ui/consent_icon.png", SNOW, hit=False)]),
+            label("Title", "consent.title", (0.5, 1), (0, -320), (820, 120), 80, SNOW),
+            label("Body", "consent.text", (0.5, 0.5), (0, -30), (820, 440), 44, DIM, font=FONT_LIGHT),
+            obj("PrivacyPolicyButton", [rect((0.5, 0), (0, 250), (760, 120)), image(None, "#00000000"),
                                         comp("PrivacyPolicy", _url=PRIVACY_URL)], [
-                obj("Glyph", [rect((0, 0.5), (40, 0), (70, 70)), image(glyph("privacy"), GEM, hit=False)]),
-                obj("Caption", [rect((0.5, 0.5), (40, 0), (600, 110)), *ltext("consent.privacy", 50, GEM)]),
+                obj("Glyph", [rect((0, 0.5), (40, 0), (64, 64)), image(glyph("privacy"), GEM, hit=False)]),
+                obj("Caption", [rect((0.5, 0.5), (40, 0), (660, 110)), *ltext("consent.privacy", 44, GEM)]),
             ]),
         ]),
         wide_button("ConsentAcceptButton", (0.5, 0.5), (0, -720), "consent.accept", size=(620, 190),
                     extra=[comp("Button", onClick=checker("Accept")), comp("ButtonScaler", isActive=True)]),
-        obj("ConsentDeclineButton", [rect((0.5, 0.5), (0, -880), (500, 110)), image(None, "#00000000"),
+        obj("ConsentDeclineButton", [rect((0.5, 0.5), (0, -880), (800, 110)), image(None, "#00000000"),
                                      comp("Button", onClick=checker("Decline"))], [
             obj("Caption", [stretch(), *ltext("consent.decline", 50, DIM, font=FONT_LIGHT)]),
         ]),

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -19,14 +20,20 @@ class WindowOutput final : public FrameOutput {
   }
   ~WindowOutput() override {
     if (Renderer::Current() == &_renderer) Renderer::SetCurrent(nullptr);
+    if (_target) SDL_DestroyTexture(_target);
     SDL_DestroyRenderer(_sdl);
     SDL_DestroyWindow(_window);
   }
 
+  // The game area of the window; with a rendering size asked for below the screen's, the frame
+  // is drawn into a texture that much smaller and scaled up to the area when presented.
   Renderer* FrameRenderer(long long) override {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_sdl, &w, &h);
-    _renderer.SetViewport(LetterboxViewport(w, h));
+    _letterbox = LetterboxViewport(w, h);
+    _scaled = UseScaledTarget();
+    SDL_SetRenderTarget(_sdl, _scaled ? _target : nullptr);
+    _renderer.SetViewport(_scaled ? SDL_Rect{0, 0, _targetW, _targetH} : _letterbox);
     Renderer::SetCurrent(&_renderer);
     return &_renderer;
   }
@@ -37,6 +44,14 @@ class WindowOutput final : public FrameOutput {
   }
 
   bool Present(const std::filesystem::path& shot) override {
+    if (_scaled) {
+      SDL_SetRenderTarget(_sdl, nullptr);
+      SDL_RenderSetViewport(_sdl, nullptr);
+      SDL_RenderSetClipRect(_sdl, nullptr);
+      SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
+      SDL_RenderClear(_sdl);
+      SDL_RenderCopy(_sdl, _target, nullptr, &_letterbox);
+    }
     const bool ok = shot.empty() || SaveRendererPng(_sdl, shot);
     SDL_RenderPresent(_sdl);
     return ok;
@@ -65,6 +80,26 @@ class WindowOutput final : public FrameOutput {
   }
 
  private:
+  // The share of the screen's resolution the game asked to render at (ResolutionScaler), applied
+  // to the game area; a texture of that size is made when the size changes. False (draw straight
+  // into the window) at full size, or when no such texture can be made.
+  bool UseScaledTarget() {
+    const std::optional<Resolution> asked = Display::RequestedResolution();
+    const int screenW = Display::ScreenWidth();
+    if (!asked || asked->width <= 0 || screenW <= 0 || asked->width >= screenW) return false;
+    const float share = static_cast<float>(asked->width) / static_cast<float>(screenW);
+    const int w = std::max(1, static_cast<int>(static_cast<float>(_letterbox.w) * share));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(_letterbox.h) * share));
+    if (w != _targetW || h != _targetH) {
+      if (_target) SDL_DestroyTexture(_target);
+      _target = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      _targetW = w;
+      _targetH = h;
+      if (!_target) LogLine(std::string("drawing at full size: no texture to scale up from: ") + SDL_GetError());
+    }
+    return _target != nullptr;
+  }
+
   // While the window is hidden, wait for events instead of running frames.
   bool Poll(SDL_Event& e) {
     if (!_hidden) return SDL_PollEvent(&e) != 0;
@@ -73,7 +108,7 @@ class WindowOutput final : public FrameOutput {
   }
 
   Vec2 ToCanvas(float outputX, float outputY) const {
-    const SDL_Rect vp = _renderer.Viewport();
+    const SDL_Rect vp = _letterbox;
     const float scale = vp.h / 1920.0f;
     return {(outputX - vp.x) / scale, (outputY - vp.y) / scale};
   }
@@ -147,6 +182,10 @@ class WindowOutput final : public FrameOutput {
   SDL_Window* _window;
   SDL_Renderer* _sdl;
   Renderer _renderer;
+  SDL_Rect _letterbox{0, 0, 1080, 1920};  // the game area in window output pixels
+  SDL_Texture* _target = nullptr;          // the smaller frame, when the game renders below full size
+  int _targetW = 0, _targetH = 0;
+  bool _scaled = false;
   Uint64 _last = 0;
   int _vSync = -1;
   bool _hidden = false;

@@ -1,5 +1,9 @@
 #include "platform/localization/LocalizedText.h"
 
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -16,10 +20,10 @@ namespace {
 void CheckKey(const std::string& key, LoadContext& context) {
   ContentLibrary* library = ContentLibrary::CurrentOrNull();
   if (!library) return;
-  const LocaleTables tables(*library);
-  if (!tables.Find(LocaleTables::AUTHORED_LANGUAGE, key))
-    context.Fail("no text \"" + key + "\" in " + LocaleTables::FOLDER + "/" + LocaleTables::AUTHORED_LANGUAGE +
-                 ".json");
+  // The parsed file is the library's, read once: no table is built for each text.
+  const std::string file = fmt::format("{}/{}.json", LocaleTables::FOLDER, LocaleTables::AUTHORED_LANGUAGE);
+  if (!std::filesystem::is_regular_file(library->Root() / file) || !library->Document(file).contains(key))
+    context.Fail(fmt::format("no text \"{}\" in {}", key, file));
 }
 }  // namespace
 
