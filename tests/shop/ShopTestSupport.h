@@ -59,11 +59,7 @@ class ShopContext final : public LoadContext {
   ShopContext(World& world, std::map<std::string, std::unique_ptr<ShopData>>& lists) : _world(world), _lists(lists) {}
 
   SceneObject* ResolveObject(const json& reference) override {
-    SceneObject* found = nullptr;
-    for (SceneObject* root : _world.Roots())
-      root->ForEachInTree([&](SceneObject& o) {
-        if (!found && reference.is_string() && o.name == reference.get<std::string>()) found = &o;
-      });
+    SceneObject* found = reference.is_string() ? uikit_test::FindByName(_world, reference.get<std::string>()) : nullptr;
     if (!found) Fail("no object " + reference.dump());
     return found;
   }

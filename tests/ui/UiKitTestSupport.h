@@ -24,17 +24,23 @@ namespace uikit_test {
 
 using namespace platform;
 
+// The first object of that name in the world, active or not; null when there is none.
+inline SceneObject* FindByName(World& world, const std::string& name) {
+  SceneObject* found = nullptr;
+  for (SceneObject* root : world.Roots())
+    root->ForEachInTree([&](SceneObject& o) {
+      if (!found && o.name == name) found = &o;
+    });
+  return found;
+}
+
 // Resolves object references by name among every object of the world, active or not.
 class WorldFieldContext final : public LoadContext {
  public:
   explicit WorldFieldContext(World& world) : _world(world) {}
 
   SceneObject* ResolveObject(const nlohmann::json& reference) override {
-    SceneObject* found = nullptr;
-    for (SceneObject* root : _world.Roots())
-      root->ForEachInTree([&](SceneObject& o) {
-        if (!found && reference.is_string() && o.name == reference.get<std::string>()) found = &o;
-      });
+    SceneObject* found = reference.is_string() ? FindByName(_world, reference.get<std::string>()) : nullptr;
     if (!found) Fail("no object " + reference.dump());
     return found;
   }

@@ -78,9 +78,10 @@ def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopE
         fields["unlocked"] = True
     return obj(name, [rect((0.5, 0.5), pos, (size, size)), image(TILE, BG_LOCKED, sliced=True),
                       comp(tile_type, **fields)], [
-        obj("Icon", [rect((0.5, 0.5), (0, 18), (ICON_SIZE, ICON_SIZE)), image(w["icon"], ICON_LOCKED, hit=False)]),
-        obj("Name", [rect((0.5, 0), (0, 30), (size - 16, 50)),
-                     *ltext(weapon_key(w), 28 if size >= TILE_SIZE else 24, SNOW, font=FONT_LIGHT)]),
+        obj("Icon", [rect((0.5, 0.5), (0, 20), (ICON_SIZE, ICON_SIZE)), image(w["icon"], ICON_LOCKED, hit=False)]),
+        # Room for two lines: some names (in Russian above all) wrap.
+        obj("Name", [rect((0.5, 0), (0, 36), (size - 16, 64)),
+                     *ltext(weapon_key(w), 26 if size >= TILE_SIZE else 22, SNOW, font=FONT_LIGHT)]),
     ])
 
 
@@ -184,7 +185,7 @@ def pack(i, currency, title, items):
     return obj(name, [rect((0.5, 0.5), (0, y), (940, height)), image(PANEL_SPRITE, PANEL, sliced=True),
                       comp("ShopPack", currency=currency, _shopData=data_path(currency),
                            _bgImage=f"{CONTENT}/PacksPage/{name}", _bgUnlockedColor=PANEL2)], [
-        label("Title", title, (0, 0.5), (125, 0), (210, 200), 44, SNOW),
+        label("Title", title, (0, 0.5), (125, 0), (210, 200), 38, SNOW),
     ] + tiles)
 
 
