@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -16,10 +18,12 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/render/BlendSpan.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Gui.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SoftwareDrawing.h"
 #include "platform/render/SpriteRenderer.h"
@@ -182,3 +186,39 @@ void BM_DrawMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_DrawMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The memory floor of BM_DrawGameFrame/0/1: the same 1080 x 1920 clear and, for each of its 40
+// sprites, one blend of its drawn box (a face or bubble 120 px per unit) from rows of its
+// picture, with the SSE2 spans the direct path uses; no sampling, sorting or scene work.
+void BM_DrawGameFrameFloor(benchmark::State& state) {
+  Output output(true);
+  Scene scene;
+  scene.Step();
+  std::vector<std::pair<SDL_Rect, std::shared_ptr<const PixelImage>>> boxes;
+  for (SpriteRenderer* r : scene.world.FindObjectsOfType<SpriteRenderer>()) {
+    const Sprite& sprite = *r->sprite;
+    std::shared_ptr<const PixelImage> picture = output.renderer->Picture(sprite);
+    const float pixels = 1920.0f / (2 * 8.0f) / sprite.pixelsPerUnit;  // output pixels per picture pixel
+    const int w = static_cast<int>(picture->width * pixels), h = static_cast<int>(picture->height * pixels);
+    const Vec3 at = r->gameObject().transform().Position();
+    const int x = std::clamp(static_cast<int>(540 + at.x * 120 - w / 2.0f), 0, 1080 - w);
+    const int y = std::clamp(static_cast<int>(960 - at.y * 120 - h / 2.0f), 0, 1920 - h);
+    boxes.push_back({SDL_Rect{x, y, w, h}, picture});
+  }
+  const pixel::Modulation plain;
+  const Uint32 background = 0xFFF2D94Du;
+  for (auto _ : state) {
+    SDL_Surface* s = output.surface;
+    for (int y = 0; y < s->h; ++y)
+      FillSpan(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch), s->w, background);
+    for (const auto& [box, picture] : boxes)
+      for (int y = 0; y < box.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (box.y + y) * s->pitch) + box.x;
+        BlendSpan(row, picture->Row(y * picture->height / box.h), std::min(box.w, picture->width), plain);
+      }
+    benchmark::DoNotOptimize(s->pixels);
+  }
+  state.counters["blended_pixels"] = static_cast<double>(
+      std::accumulate(boxes.begin(), boxes.end(), 0LL, [](long long n, const auto& b) { return n + b.first.w * b.first.h; }));
+}
+BENCHMARK(BM_DrawGameFrameFloor)->Unit(benchmark::kMillisecond);
