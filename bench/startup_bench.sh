@@ -10,9 +10,9 @@ cd "$(dirname "$0")/.."
 game="${1:-build}/moodcut"
 runs="${2:-5}"
 work=$(mktemp -d)
-xvfb_pid=""
+source bench/xvfb.sh
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,14 +30,7 @@ echo "start to the loader's first drawn frame, headless, ms (min / median / max)
 "$game" --headless --autoplay --frames 900 --data-dir "$work/passed" >/dev/null 2>&1
 
 command -v Xvfb >/dev/null || { echo "no Xvfb: window figures skipped"; exit 0; }
-display=$((90 + RANDOM % 400))
-Xvfb ":$display" -screen 0 1280x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
+start_xvfb "$work"
 for i in $(seq "$runs"); do
   "$game" --frames 2 --data-dir "$work/w$i" --frame-stats "$work/w$i.csv" >/dev/null 2>&1
   first_drawn "$work/w$i.csv" >>"$work/window"

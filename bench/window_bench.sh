@@ -18,20 +18,13 @@ command -v Xvfb >/dev/null || { echo "window_bench: needs Xvfb (apt-get install 
 [ -x "$game" ] && [ -x "$minimal" ] || { echo "window_bench: build $game and $minimal first" >&2; exit 2; }
 
 work=$(mktemp -d)
-xvfb_pid=""
+source bench/xvfb.sh
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-display=$((90 + RANDOM % 400))
-Xvfb ":$display" -screen 0 1280x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
+start_xvfb "$work"
 
 # min / median / max of the numbers on stdin
 spread() { sort -g | awk '{v[NR] = $1} END {printf "%.1f / %.1f / %.1f", v[1], v[int((NR + 1) / 2)], v[NR]}'; }
