@@ -85,6 +85,7 @@ class WeaponTile : public BorderedTile {
     DescribeBorder(t);
     t.Field("currency", static_cast<Currency T::*>(&WeaponTile::currency))
         .Field("unlocked", static_cast<bool T::*>(&WeaponTile::unlocked))
+        .Field("borderColor", static_cast<platform::Color T::*>(&WeaponTile::borderColor))
         .Field("_iconImage", static_cast<platform::Image* T::*>(&WeaponTile::_iconImage))
         .Field("_iconLockedColor", static_cast<platform::Color T::*>(&WeaponTile::_iconLockedColor))
         .Field("_iconUnlockedColor", static_cast<platform::Color T::*>(&WeaponTile::_iconUnlockedColor))

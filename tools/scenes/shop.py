@@ -68,7 +68,7 @@ def data_assets(weapons):
 
 # ---- tiles ----
 
-def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopElement"):
+def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopElement", border=None):
     """One weapon: the tile background, the icon (a silhouette while locked) and its name."""
     name = f"Tile_{w['name']}"
     fields = {"currency": currency, "_iconImage": f"{{tile}}/{name}/Icon", "_bgImage": f"{{tile}}/{name}",
@@ -76,6 +76,8 @@ def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopE
               "_bgLockedColor": BG_LOCKED, "_bgUnlockedColor": BG_UNLOCKED}
     if preset:
         fields["unlocked"] = True
+    if border:
+        fields["borderColor"] = border  # a page sets its own tiles' colour; a pack does not
     return obj(name, [rect((0.5, 0.5), pos, (size, size)), image(TILE, BG_LOCKED, sliced=True),
                       comp(tile_type, **fields)], [
         obj("Icon", [rect((0.5, 0.5), (0, 20), (ICON_SIZE, ICON_SIZE)), image(w["icon"], ICON_LOCKED, hit=False)]),
@@ -181,7 +183,8 @@ def pack(i, currency, title, items):
     height = 270
     y = GRID_TOP - height / 2 - i * (height + 10)
     name = f"Pack{i + 1}"
-    tiles = [weapon_tile(w, currency, (-125 + k * 235, 0), size=PACK_TILE_SIZE) for k, w in enumerate(items)]
+    tiles = [weapon_tile(w, currency, (-125 + k * 235, 0), size=PACK_TILE_SIZE, border=MINT)
+             for k, w in enumerate(items)]
     return obj(name, [rect((0.5, 0.5), (0, y), (940, height)), image(PANEL_SPRITE, PANEL, sliced=True),
                       comp("ShopPack", currency=currency, _shopData=data_path(currency),
                            _bgImage=f"{CONTENT}/PacksPage/{name}", _bgUnlockedColor=PANEL2)], [
