@@ -36,7 +36,7 @@ void RewardedAdButton::Unsubscribe() {
 
 // The three handlers run on the SDK's thread.
 void RewardedAdButton::HandleOnRewarded(RewardedAd&, const AdReward&) {
-  _isRewarded.store(true);
+  _isRewarded->store(true);
   Unsubscribe();
 }
 
@@ -64,7 +64,7 @@ void RewardedAdButton::Update() {
 }
 
 void RewardedAdButton::ApplyReward() {
-  if (!_isRewarded.exchange(false)) return;
+  if (!_isRewarded->exchange(false)) return;
   platform::Invoke(_onReward);
 }
 

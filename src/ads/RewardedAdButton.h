@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 
+#include "platform/core/ResetOnCopy.h"
 #include "platform/ads/AdHandlerOwner.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/content/ActionList.h"
@@ -25,12 +26,6 @@ class RewardedAdButton : public platform::Component {
  private:
   friend struct RewardedAdButtonTestAccess;
 
-  // A flag that a spawned copy starts without.
-  struct DueFlag : std::atomic<bool> {
-    DueFlag() : std::atomic<bool>(false) {}
-    DueFlag(const DueFlag&) : std::atomic<bool>(false) {}
-  };
-
   void Unsubscribe();
   void ApplyReward();
   void HandleOnRewarded(platform::ads::RewardedAd& sender, const platform::ads::AdReward& reward);
@@ -38,7 +33,7 @@ class RewardedAdButton : public platform::Component {
   void HandleOnRewardedAdFailedToShow(platform::ads::RewardedAd& sender, const platform::ads::AdError& error);
 
   platform::ActionList _onReward;
-  DueFlag _isRewarded;
+  platform::ResetOnCopy<std::atomic<bool>> _isRewarded;  // a spawned copy starts without it
   bool _focused = true;  // frame loop
   // Last: goes first, so no handler of this button runs on the SDK's thread once it is going.
   platform::ads::AdHandlerOwner _adHandlers;

@@ -229,7 +229,7 @@ void ShopPurchaseButton::Unsubscribe() {
 
 // The three handlers may run on the SDK's thread: they only mark the reward and detach.
 void ShopPurchaseButton::HandleOnRewarded(RewardedAd&, const AdReward&) {
-  _isRewarded.store(true);
+  _isRewarded->store(true);
   Unsubscribe();
 }
 
@@ -257,7 +257,7 @@ void ShopPurchaseButton::OnApplicationFocus(bool focused) {
 void ShopPurchaseButton::OnDestroy() { _adHandlers.Revoke(); }
 
 void ShopPurchaseButton::ApplyReward() {
-  if (!_isRewarded.exchange(false)) return;
+  if (!_isRewarded->exchange(false)) return;
   if (_rewardFor.currency == Currency::videos) GiveWeaponReward();
   if (_rewardFor.currency == Currency::free) GiveGemsReward();
 }

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <memory>
 
+#include "platform/core/ResetOnCopy.h"
 #include "platform/ads/AdHandlerOwner.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/content/TypeTable.h"
@@ -92,12 +93,7 @@ class ShopPurchaseButton : public platform::Component {
   bool _isLoaded = false;
   // Set by the video's handler, possibly on the ad service's thread; read on the frame loop. A
   // copy (a spawned button) starts without a reward due.
-  struct AtomicFlag : std::atomic<bool> {
-    AtomicFlag() : std::atomic<bool>(false) {}
-    AtomicFlag(const AtomicFlag&) : AtomicFlag() {}
-    using std::atomic<bool>::operator=;
-  };
-  AtomicFlag _isRewarded;
+  platform::ResetOnCopy<std::atomic<bool>> _isRewarded;
 
   // What the video last shown from here pays for, taken when it was shown: the player may
   // pick another offer before the reward is applied.

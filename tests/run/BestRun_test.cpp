@@ -8,6 +8,7 @@
 #include "run/RunFeedbackTestSupport.h"
 #include "run/Score.h"
 #include "run/UI.h"
+#include "support/CaseNames.h"
 
 struct BestRunTestAccess {
   static void Wire(BestRun& b, platform::Text* text, platform::SceneObject* badge) {
@@ -59,7 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Table, BestRunTest,
                                          BestCase{"Beaten", 7, 8, 8, true},
                                          BestCase{"OnlyEqualled", 7, 7, 7, false},
                                          BestCase{"Short", 7, 2, 7, false},
-                                         BestCase{"NegativeStoredCountsAsNone", -5, 1, 1, true}),
-                         [](const testing::TestParamInfo<BestCase>& info) { return std::string(info.param.name); });
+                                         BestCase{"NegativeStoredCountsAsNone", -5, 1, 1, true}), test_support::CaseName());
 
 }  // namespace

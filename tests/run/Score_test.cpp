@@ -11,6 +11,7 @@
 #include "run/ScoreChecker.h"
 #include "run/UI.h"
 #include "run/RunFeedbackTestSupport.h"
+#include "support/CaseNames.h"
 
 using platform::PrefsStore;
 using platform::Text;
@@ -240,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [] {
                              PrefsStore::SetInt("kills", 2);
                              PrefsStore::SetString("kills_check", PrefsStore::GetString("gems_check"));
-                           }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                           }}), test_support::CaseName());
 
 TEST_F(ScoreTest, TheHashKeyNeverReachesTheTrace) {
   MakeScore();

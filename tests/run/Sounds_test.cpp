@@ -16,6 +16,7 @@
 #include "run/RunFeedbackTestSupport.h"
 #include "shop/UnlockerKills.h"
 #include "ui/Toggle.h"
+#include "support/CaseNames.h"
 
 using platform::AudioSource;
 
@@ -82,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                             Emoji::onKill.Raise(Emotion::Gem);
                             Emoji::onKill.Raise(Emotion::Gem);
                           },
-                          {"_killGem", "_killGem"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                          {"_killGem", "_killGem"}}), test_support::CaseName());
 
 TEST_F(SoundsTest, AnEnemyCutPlaysTheVariantOfOneUnitDraw) {
   MakeSounds();

@@ -9,6 +9,7 @@
 #include "run/Emoji.h"
 #include "run/RunFeedbackTestSupport.h"
 #include "ui/Toggle.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -57,7 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
                Toggle::onChangeValue.Raise("vibration");
                Emoji::onKill.Raise(Emotion::Gem);
              },
-             {25}}),
-    [](const auto& info) { return std::string(info.param.name); });
+             {25}}), test_support::CaseName());
 
 }  // namespace

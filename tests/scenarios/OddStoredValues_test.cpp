@@ -9,6 +9,7 @@
 
 #include "platform/prefs/PrefsTestSupport.h"
 #include "scenarios/GameBinaryRun.h"
+#include "support/CaseNames.h"
 
 namespace scenario {
 namespace {
@@ -100,14 +101,7 @@ TEST_P(OddStoredValues, StartNormallyWithOneLogLineAndKeepEverythingElse) {
   }
 }
 
-std::string CaseName(const testing::TestParamInfo<OddValue>& info) {
-  std::string name = info.param.label;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, OddStoredValues, testing::ValuesIn(kOddValues), CaseName);
+INSTANTIATE_TEST_SUITE_P(Table, OddStoredValues, testing::ValuesIn(kOddValues), test_support::CaseName());
 
 }  // namespace
 }  // namespace scenario

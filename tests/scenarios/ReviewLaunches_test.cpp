@@ -7,6 +7,7 @@
 #include "platform/gameservices/ServicesStore.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "scenarios/GameBinaryRun.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{"twenty_fifth", 23, {false, true, false}},
                       LaunchCase{"fiftieth", 48, {false, true, false}},
                       LaunchCase{"hundredth_and_never_after", 99, {true, false, false}},
-                      LaunchCase{"far_beyond", 5000, {false}}),
-    [](const auto& info) { return std::string(info.param.what); });
+                      LaunchCase{"far_beyond", 5000, {false}}), test_support::CaseName());
 
 void StoreLaunchCount(const std::filesystem::path& data, int count) {
   auto prefs = platform::PrefsDatabase::Open(data);

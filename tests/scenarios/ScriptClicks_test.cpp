@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scenarios/GameBinaryRun.h"
+#include "support/CaseNames.h"
 
 namespace scenario {
 namespace {
@@ -34,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"ResultsBeforeAnyRun", "at 0.5 click ReplayButton\n", ".txt:1: click ReplayButton: its screen is hidden\n"},
         ClickCase{"MenuUnderTheSettings", "at 0.3 click SettingsButton\nat 0.8 click ShopButton\n",
                   ".txt:2: click ShopButton: its screen is hidden\n"},
-        ClickCase{"NoSuchObject", "at 0.3 click NoSuchButton\n", ".txt:1: click NoSuchButton: no active object of that name\n"}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+        ClickCase{"NoSuchObject", "at 0.3 click NoSuchButton\n", ".txt:1: click NoSuchButton: no active object of that name\n"}), test_support::CaseName());
 
 }  // namespace
 }  // namespace scenario

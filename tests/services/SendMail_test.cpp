@@ -6,6 +6,7 @@
 #include "platform/host/Runtime.h"
 #include "services/RateThisApp.h"
 #include "services/SendMail.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -66,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"cr_lf", "a\r\nBcc: x@evil.example", "a%0d%0aBcc%3a%20x%40evil.example"},
                       Hostile{"non_ascii", "Ré é", "R%c3%a9%20%c3%a9"},
                       Hostile{"plus_and_hash", "a+b#c", "a%2bb%23c"},
-                      Hostile{"unchanged", "A-z.0_9~(x)*", "A-z.0_9~(x)*"}),
-    [](const auto& info) { return std::string(info.param.what); });
+                      Hostile{"unchanged", "A-z.0_9~(x)*", "A-z.0_9~(x)*"}), test_support::CaseName());
 
 TEST(SendMail, APlusSignInTheProductNameIsEncodedNotTakenForASpace) {
   EXPECT_EQ(Subject(SendMail::MailUrl("a@b.c", "Blade+ é", "m", "o", "v")), "Blade%2b%20%c3%a9%20FEEDBACK%2fSUGGESTION");

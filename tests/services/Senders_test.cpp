@@ -20,6 +20,7 @@
 #include "shop/ShopPageVideos.h"
 #include "shop/ShopPurchaseButton.h"
 #include "shop/UnlockerKills.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -110,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mapping{"zero_and_negative_not_reported", [] { Score::onScoreUpdate.Raise(0, -2, false); }, [] { return V{}; }},
         Mapping{"run_kills_to_the_leaderboard", [] { Score::onEndSession.Raise(3); }, [] { return Posted(3); }},
         Mapping{"tamper_reset", [] { ScoreChecker::onScoreReseted.Raise(); },
-                [] { return Counted("EventScoreReseted", 1); }}),
-    [](const auto& info) { return std::string(info.param.what); });
+                [] { return Counted("EventScoreReseted", 1); }}), test_support::CaseName());
 
 TEST_F(SendersTest, ASecondSenderStaysSilentWhileTheFirstLivesAndTakesOverAfterIt) {
   platform::SceneObject* second = game.Object("SecondServices");

@@ -4,6 +4,7 @@
 
 #include "ShopTestSupport.h"
 #include "run/UI.h"
+#include "support/CaseNames.h"
 
 namespace shop_test {
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(ThreePages, Glides,
                                            Glide{0.45f, 100, 0.5f, 1},   // back less than a fifth: stays on 1
                                            Glide{0.35f, 100, 0.0f, 0},   // back more: down to page 0
                                            Glide{0.5f, 0, 0.5f, 1},      // on a page at rest
-                                           Glide{0.95f, -100, 1.0f, 2}));
+                                           Glide{0.95f, -100, 1.0f, 2}), test_support::CaseName());
 
 TEST_F(PagedScroller, AGlideTakesAboutSixteenFramesAPage) {
   view().SetHorizontalNormalizedPosition(0.11f);

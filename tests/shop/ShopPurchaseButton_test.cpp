@@ -4,6 +4,7 @@
 
 #include "ShopTestSupport.h"
 #include "support/Process.h"
+#include "support/CaseNames.h"
 
 namespace shop_test {
 namespace {
@@ -48,7 +49,7 @@ TEST_P(GemOffer, IsActiveWithEnoughGemsAndOnlyThenPays) {
 
 INSTANTIATE_TEST_SUITE_P(Gems, GemOffer,
                          ::testing::Values(GemsCase{100, true, 0, true}, GemsCase{99, false, 99, false},
-                                           GemsCase{1000, true, 900, true}));
+                                           GemsCase{1000, true, 900, true}), test_support::CaseName());
 
 TEST_F(PurchaseButton, ASecondTapPaysNothing) {
   StoreGems(1000);

@@ -4,6 +4,7 @@
 
 #include "ShopTestSupport.h"
 #include "support/Process.h"
+#include "support/CaseNames.h"
 
 namespace shop_test {
 namespace {
@@ -54,7 +55,7 @@ TEST_P(Thresholds, TheTotalMustReachThePrice) {
   EXPECT_EQ(unlocker->toUnlock(), GetParam().toUnlockAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entry2At500, Thresholds, ::testing::Values(Milestone{499, 2}, Milestone{500, 3}));
+INSTANTIATE_TEST_SUITE_P(Entry2At500, Thresholds, ::testing::Values(Milestone{499, 2}, Milestone{500, 3}), test_support::CaseName());
 
 TEST_F(KillMilestones, OneWeaponPerCheckEvenPastSeveralPrices) {
   BuildKills();
@@ -100,7 +101,7 @@ TEST_P(StoredPositions, AreReadSafely) {
 
 INSTANTIATE_TEST_SUITE_P(ToUnlock, StoredPositions,
                          ::testing::Values(StoredPosition{4, 4, false}, StoredPosition{9, 9, false},
-                                           StoredPosition{0, 1, true}, StoredPosition{-5, 1, true}));
+                                           StoredPosition{0, 1, true}, StoredPosition{-5, 1, true}), test_support::CaseName());
 
 TEST_F(KillMilestones, TheListPositionAndTheWeaponAreStoredInOneFlush) {
   test_support::TempDir dir;

@@ -6,6 +6,7 @@
 #include "ads/AdsInitialize.h"
 #include "ads/AdsRewarded.h"
 #include "ads/ScriptedAds.h"
+#include "support/CaseNames.h"
 
 namespace shop_test {
 namespace {
@@ -137,7 +138,7 @@ TEST_P(StoredCounts, AreReadBackAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Countdown, StoredCounts,
                          ::testing::Values(StoredCount{0, "3 <sprite=2>"}, StoredCount{3, "2 <sprite=2>"},
                                            StoredCount{2, "1 <sprite=2>"}, StoredCount{1, ""},
-                                           StoredCount{9, "3 <sprite=2>"}, StoredCount{-4, "3 <sprite=2>"}));
+                                           StoredCount{9, "3 <sprite=2>"}, StoredCount{-4, "3 <sprite=2>"}), test_support::CaseName());
 
 TEST_F(VideoOffers, ASecondTapWhileTheVideoStartsShowsNothingMore) {
   BuildShop();

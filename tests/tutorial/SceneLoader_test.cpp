@@ -10,6 +10,7 @@
 #include "scenarios/GameSceneHarness.h"
 #include "services/ConsentChecker.h"
 #include "tutorial/SceneLoader.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_P(TutorialGate, TheLoaderLoadsTheTutorialUntilItHasBeenPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, TutorialGate,
-                         ::testing::Values(GateCase{std::nullopt, 1}, GateCase{1, 2}, GateCase{2, 1}, GateCase{0, 1}));
+                         ::testing::Values(GateCase{std::nullopt, 1}, GateCase{1, 2}, GateCase{2, 1}, GateCase{0, 1}), test_support::CaseName());
 
 TEST(SceneLoader, TheLoadBeginsHalfASecondLaterAndTheBarStaysUnderHalf) {
   scenario::GameSceneHarness game;

@@ -16,6 +16,7 @@
 #include "ui/PanelCloser.h"
 #include "ui/PointerDown.h"
 #include "ui/PopUpScaler.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using namespace uikit_test;
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(States, MenuElementPress,
                                            SelectCase{CanvasState::Shop, CanvasState::Shop, false},
                                            SelectCase{CanvasState::Menu, CanvasState::Shop, true},
                                            SelectCase{CanvasState::Settings, CanvasState::Menu, true},
-                                           SelectCase{CanvasState::Game, CanvasState::Settings, true}));
+                                           SelectCase{CanvasState::Game, CanvasState::Settings, true}), test_support::CaseName());
 
 TEST_F(MenuScene, APressDuringTheAnimationRestartsIt) {
   auto* element = MakePressable<MenuElement>("SettingsButton", {{"_canvasState", "Settings"}});

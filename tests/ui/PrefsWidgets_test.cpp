@@ -20,6 +20,7 @@
 #include "ui/PrefsToText.h"
 #include "ui/SpawnerPrefs.h"
 #include "ui/Toggle.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using namespace uikit_test;
@@ -88,7 +89,7 @@ TEST_P(SettingsToggle, ReadsOnlyOneAsSetAndEachPressFlipsStoresAndAnnounces) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, SettingsToggle,
                          ::testing::Values(ToggleCase{std::nullopt, 120, 1}, ToggleCase{0, 120, 1},
-                                           ToggleCase{2, 120, 1}, ToggleCase{1, -120, 0}));
+                                           ToggleCase{2, 120, 1}, ToggleCase{1, -120, 0}), test_support::CaseName());
 
 struct TextCase {
   const char* name;
@@ -132,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Float", "Float", [] { PrefsStore::SetFloat("value", 0.5f); }, "0.5", "0,5"},
                       TextCase{"FloatThird", "Float", [] { PrefsStore::SetFloat("value", 2.25f); }, "2.25", "2,25"},
                       TextCase{"String", "String", [] { PrefsStore::SetString("value", "Ada"); }, "Ada", "Ada"},
-                      TextCase{"IntKeyReadAsString", "String", [] { PrefsStore::SetInt("value", 3); }, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      TextCase{"IntKeyReadAsString", "String", [] { PrefsStore::SetInt("value", 3); }, "", ""}), test_support::CaseName());
 
 TEST_F(UiKitTest, PrefsTextRereadsOnlyWhenEnabledAgain) {
   World world;
@@ -164,7 +164,7 @@ TEST_P(PrefsObjState, HidesItsObjectOnlyForOne) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, PrefsObjState,
                          ::testing::Values(std::make_tuple(std::optional<int>{}, true), std::make_tuple(std::optional<int>{0}, true),
-                                           std::make_tuple(std::optional<int>{2}, true), std::make_tuple(std::optional<int>{1}, false)));
+                                           std::make_tuple(std::optional<int>{2}, true), std::make_tuple(std::optional<int>{1}, false)), test_support::CaseName());
 
 // A content folder of one template, ConsentWindow: a UI rectangle, turned and scaled.
 class TemplateContent {
@@ -251,7 +251,7 @@ TEST_P(SpawnerNotOne, CreatesOneInstanceAtTheTopWithoutTurnAndRunsNothing) {
   EXPECT_EQ(ActionRuns(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, SpawnerNotOne, ::testing::Values(std::optional<int>{}, 0, 2, -1));
+INSTANTIATE_TEST_SUITE_P(Stored, SpawnerNotOne, ::testing::Values(std::optional<int>{}, 0, 2, -1), test_support::CaseName());
 
 TEST_F(Spawner, UnderAPlainObjectTheInstanceIsAChildAtTheWorldOrigin) {
   MakeSpawner(true, false);

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIExtensions.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using namespace uikit_test;
@@ -45,7 +46,7 @@ TEST_P(GroupFades, OnlyAFullyShownOrHiddenGroupFlipsAndFlagsStay) {
 
 INSTANTIATE_TEST_SUITE_P(Alphas, GroupFades,
                          ::testing::Values(AlphaCase{1.0f, 0.0f, 1.0f}, AlphaCase{0.0f, 0.0f, 1.0f},
-                                           AlphaCase{0.5f, 0.5f, 0.5f}, AlphaCase{0.3f, 0.3f, 0.3f}));
+                                           AlphaCase{0.5f, 0.5f, 0.5f}, AlphaCase{0.3f, 0.3f, 0.3f}), test_support::CaseName());
 
 TEST(CanvasStateOfGroup, WritesAlphaAndBothFlagsTogether) {
   World world;

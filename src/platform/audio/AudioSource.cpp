@@ -22,15 +22,6 @@ constexpr float kMinPitch = 0.1f;
 constexpr float kMaxPitch = 10.0f;
 }  // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip(other.clip),
-      volume(other.volume),
-      pitch(other.pitch),
-      playOnAwake(other.playOnAwake),
-      loop(other.loop),
-      traceName(other.traceName) {}
-
 AudioSource::~AudioSource() { ReleaseChannel(); }
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
@@ -62,35 +53,35 @@ void AudioSource::Play() {
   if (Audio::IsOpen()) {
     PlayOnDevice();
   } else {
-    _silentEnd = loop ? std::numeric_limits<double>::infinity()
+    _playback->silentEnd = loop ? std::numeric_limits<double>::infinity()
                       : Time::unscaledTime + clip->length / PlaybackPitch();
   }
 }
 
 void AudioSource::Stop() {
-  _silentEnd = 0.0;
-  if (Audio::IsOpen() && _channel >= 0) Mix_HaltChannel(_channel);
+  _playback->silentEnd = 0.0;
+  if (Audio::IsOpen() && _playback->channel >= 0) Mix_HaltChannel(_playback->channel);
 }
 
 bool AudioSource::isPlaying() const {
-  if (Audio::IsOpen()) return _channel >= 0 && Mix_Playing(_channel) != 0;
-  return Time::unscaledTime < _silentEnd;
+  if (Audio::IsOpen()) return _playback->channel >= 0 && Mix_Playing(_playback->channel) != 0;
+  return Time::unscaledTime < _playback->silentEnd;
 }
 
 void AudioSource::PlayOnDevice() {
   Mix_Chunk* chunk = ClipCache::Get(*clip, PlaybackPitch());
   if (!chunk) return;
-  Mix_Volume(_channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(_channel, chunk, loop ? -1 : 0);
+  Mix_Volume(_playback->channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_PlayChannel(_playback->channel, chunk, loop ? -1 : 0);
 }
 
 void AudioSource::EnsureChannel() {
-  if (_channel < 0) _channel = MixerChannels::Acquire();
+  if (_playback->channel < 0) _playback->channel = MixerChannels::Acquire();
 }
 
 void AudioSource::ReleaseChannel() {
-  MixerChannels::Release(_channel);
-  _channel = -1;
+  MixerChannels::Release(_playback->channel);
+  _playback->channel = -1;
 }
 
 float AudioSource::PlaybackPitch() const { return std::clamp(pitch, kMinPitch, kMaxPitch); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/ResetOnCopy.h"
 #include "platform/content/TypeTable.h"
 #include "platform/core/Component.h"
 
@@ -14,7 +15,7 @@ class AudioSource : public Component {
  public:
   AudioSource() = default;
   // A spawned copy keeps the tuned fields and gets a channel of its own.
-  AudioSource(const AudioSource& other);
+  AudioSource(const AudioSource&) = default;
   ~AudioSource() override;
 
   static void Describe(TypeBuilder<AudioSource>& t);
@@ -34,7 +35,7 @@ class AudioSource : public Component {
   bool isPlaying() const;
 
   // The mixer channel this source owns; -1 before it first needed one.
-  int channel() const { return _channel; }
+  int channel() const { return _playback->channel; }
 
   void Awake() override;
   void OnEnable() override;
@@ -47,9 +48,12 @@ class AudioSource : public Component {
   float PlaybackPitch() const;
   void PlayOnDevice();
 
-  int _channel = -1;
-  // Without a device: the unscaled time at which the sound would have ended.
-  double _silentEnd = 0.0;
+  struct Playback {
+    int channel = -1;
+    // Without a device: the unscaled time at which the sound would have ended.
+    double silentEnd = 0.0;
+  };
+  ResetOnCopy<Playback> _playback;
 };
 
 }  // namespace platform

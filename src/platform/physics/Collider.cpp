@@ -20,13 +20,13 @@ constexpr float kDensity = 1.0f;
 Collider::~Collider() { Leave(); }
 
 bool Collider::IsSimulated() const {
-  return _link.fixture && isActiveAndEnabled() && !IsDestroyed() && _link.fixture->GetBody()->IsEnabled();
+  return _link->fixture && isActiveAndEnabled() && !IsDestroyed() && _link->fixture->GetBody()->IsEnabled();
 }
 
 void Collider::OnEnable() {
-  if (_link.physics) return;
-  _link.physics = &gameObject().world()->Service<PhysicsWorld>();
-  _link.physics->Add(*this);
+  if (_link->physics) return;
+  _link->physics = &gameObject().world()->Service<PhysicsWorld>();
+  _link->physics->Add(*this);
 }
 
 void Collider::OnDisable() { Leave(); }
@@ -40,73 +40,73 @@ Rigidbody2D* Collider::FindRigidbody() const {
 }
 
 void Collider::AttachToBody() {
-  _link.recheckBody = false;
+  _link->recheckBody = false;
   Rigidbody2D* wanted = FindRigidbody();
-  if (_link.body && wanted == _link.rigidbody) return;
-  Rigidbody2D* previous = _link.rigidbody;
+  if (_link->body && wanted == _link->rigidbody) return;
+  Rigidbody2D* previous = _link->rigidbody;
   DestroyFixture();
   if (previous) previous->ApplyMass();
-  _link.rigidbody = wanted;
+  _link->rigidbody = wanted;
   if (wanted) {
     DestroyOwnBody();
-    _link.body = wanted->EnsureBody();
+    _link->body = wanted->EnsureBody();
   } else {
-    if (!_link.ownBody) {
+    if (!_link->ownBody) {
       b2BodyDef def;
       def.type = b2_kinematicBody;
-      _link.ownBody = _link.physics->box2d().CreateBody(&def);
-      _link.ownSync.Place(*_link.ownBody, gameObject().transform());
+      _link->ownBody = _link->physics->box2d().CreateBody(&def);
+      _link->ownSync.Place(*_link->ownBody, gameObject().transform());
     }
-    _link.body = _link.ownBody;
+    _link->body = _link->ownBody;
   }
   RefreshFixture();
 }
 
 void Collider::FollowTransform() {
-  if (_link.ownBody) _link.ownSync.Follow(*_link.ownBody, gameObject().transform());
+  if (_link->ownBody) _link->ownSync.Follow(*_link->ownBody, gameObject().transform());
 }
 
 void Collider::RefreshFixture() {
   // Compared as bytes: every member is a 4-byte number, so there is no padding to differ.
   static_assert(sizeof(Link::Seen) == sizeof(ColliderShape) + sizeof(Frame2D) + sizeof(b2Transform));
-  if (!_link.body) return;
-  const Link::Seen now{LocalShape(), Frame2D::Of(gameObject().transform()), _link.body->GetTransform()};
-  if (_link.seenValid && std::memcmp(&now, &_link.seen, sizeof now) == 0) {
-    if (_link.fixture && _link.fixture->IsSensor() != isTrigger) _link.fixture->SetSensor(isTrigger);
+  if (!_link->body) return;
+  const Link::Seen now{LocalShape(), Frame2D::Of(gameObject().transform()), _link->body->GetTransform()};
+  if (_link->seenValid && std::memcmp(&now, &_link->seen, sizeof now) == 0) {
+    if (_link->fixture && _link->fixture->IsSensor() != isTrigger) _link->fixture->SetSensor(isTrigger);
     return;
   }
   RefreshShape(now.local.InBodyFrame(now.object, now.body));
   // (the pose read again: a reshape moves the body to refresh its bounds)
-  _link.seen = Link::Seen{now.local, now.object, _link.body->GetTransform()};
-  _link.seenValid = true;
+  _link->seen = Link::Seen{now.local, now.object, _link->body->GetTransform()};
+  _link->seenValid = true;
 }
 
 void Collider::RefreshShape(const ColliderShape& wanted) {
   if (!wanted.Usable()) {
-    if (_link.fixture) {
+    if (_link->fixture) {
       DestroyFixture();
       MassChanged();
     }
     return;
   }
-  if (!_link.fixture) {
+  if (!_link->fixture) {
     CreateFixture(wanted);
     MassChanged();
     return;
   }
-  if (!wanted.CloseTo(_link.shape)) {
+  if (!wanted.CloseTo(_link->shape)) {
     // Reshaped in place, so that contacts it keeps do not begin again.
-    if (wanted.WriteInto(*_link.fixture->GetShape())) {
-      _link.shape = wanted;
+    if (wanted.WriteInto(*_link->fixture->GetShape())) {
+      _link->shape = wanted;
       MassChanged();
-      _link.body->SetTransform(_link.body->GetPosition(), _link.body->GetAngle());  // refreshes its bounds
+      _link->body->SetTransform(_link->body->GetPosition(), _link->body->GetAngle());  // refreshes its bounds
     } else {
       DestroyFixture();
       CreateFixture(wanted);
       MassChanged();
     }
   }
-  if (_link.fixture->IsSensor() != isTrigger) _link.fixture->SetSensor(isTrigger);
+  if (_link->fixture->IsSensor() != isTrigger) _link->fixture->SetSensor(isTrigger);
 }
 
 void Collider::CreateFixture(const ColliderShape& shape) {
@@ -117,56 +117,56 @@ void Collider::CreateFixture(const ColliderShape& shape) {
   def.friction = kFriction;
   def.isSensor = isTrigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  _link.fixture = _link.body->CreateFixture(&def);
-  _link.shape = shape;
+  _link->fixture = _link->body->CreateFixture(&def);
+  _link->shape = shape;
 }
 
 void Collider::DestroyFixture() {
-  if (_link.fixture && _link.body) _link.body->DestroyFixture(_link.fixture);
-  _link.fixture = nullptr;
-  _link.seenValid = false;
+  if (_link->fixture && _link->body) _link->body->DestroyFixture(_link->fixture);
+  _link->fixture = nullptr;
+  _link->seenValid = false;
 }
 
 void Collider::DestroyOwnBody() {
-  if (!_link.ownBody) return;
-  if (_link.body == _link.ownBody) {
+  if (!_link->ownBody) return;
+  if (_link->body == _link->ownBody) {
     DestroyFixture();
-    _link.body = nullptr;
+    _link->body = nullptr;
   }
-  _link.physics->box2d().DestroyBody(_link.ownBody);
-  _link.ownBody = nullptr;
+  _link->physics->box2d().DestroyBody(_link->ownBody);
+  _link->ownBody = nullptr;
 }
 
 void Collider::MassChanged() {
-  if (_link.rigidbody) _link.rigidbody->ApplyMass();
+  if (_link->rigidbody) _link->rigidbody->ApplyMass();
 }
 
 void Collider::DropBody() {
-  _link.seenValid = false;
-  _link.fixture = nullptr;
-  _link.body = nullptr;
-  _link.rigidbody = nullptr;
-  _link.recheckBody = true;
+  _link->seenValid = false;
+  _link->fixture = nullptr;
+  _link->body = nullptr;
+  _link->rigidbody = nullptr;
+  _link->recheckBody = true;
 }
 
 void Collider::Leave() {
-  if (!_link.physics) return;
-  Rigidbody2D* rigidbody = _link.rigidbody;
+  if (!_link->physics) return;
+  Rigidbody2D* rigidbody = _link->rigidbody;
   DestroyFixture();
   DestroyOwnBody();
-  _link.body = nullptr;
-  _link.rigidbody = nullptr;
-  _link.physics->Remove(*this);
-  _link.physics = nullptr;
+  _link->body = nullptr;
+  _link->rigidbody = nullptr;
+  _link->physics->Remove(*this);
+  _link->physics = nullptr;
   if (rigidbody) rigidbody->ApplyMass();
 }
 
 void Collider::ForgetPhysics() {
-  _link.physics = nullptr;
-  _link.rigidbody = nullptr;
-  _link.body = nullptr;
-  _link.ownBody = nullptr;
-  _link.fixture = nullptr;
+  _link->physics = nullptr;
+  _link->rigidbody = nullptr;
+  _link->body = nullptr;
+  _link->ownBody = nullptr;
+  _link->fixture = nullptr;
 }
 
 }  // namespace platform

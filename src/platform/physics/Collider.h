@@ -2,6 +2,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
+#include "platform/core/ResetOnCopy.h"
 #include "platform/content/TypeTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -24,7 +25,7 @@ class Collider : public Component {
   Vec2 offset{};  // in the object's own space, before its scale
 
   // The Rigidbody2D this collider is fixed to; null while it has a body of its own.
-  Rigidbody2D* attachedRigidbody() const { return _link.rigidbody; }
+  Rigidbody2D* attachedRigidbody() const { return _link->rigidbody; }
   // Taking part in the simulation now: active and enabled, with an outline, on an enabled body.
   bool IsSimulated() const;
 
@@ -48,10 +49,6 @@ class Collider : public Component {
 
   // What ties this collider to Box2D. A spawned copy starts with nothing and makes its own.
   struct Link {
-    Link() = default;
-    Link(const Link&) {}
-    Link& operator=(const Link&) = delete;
-
     PhysicsWorld* physics = nullptr;
     Rigidbody2D* rigidbody = nullptr;
     b2Body* body = nullptr;     // the rigidbody's body, or ownBody
@@ -87,7 +84,7 @@ class Collider : public Component {
   // The physics world is going first: nothing of Box2D may be touched any more.
   void ForgetPhysics();
 
-  Link _link;
+  ResetOnCopy<Link> _link;
 };
 
 }  // namespace platform

@@ -31,20 +31,20 @@ void PhysicsWorld::SetGravity(Vec2 gravity) { _box2d.SetGravity(b2Vec2(gravity.x
 void PhysicsWorld::Add(Rigidbody2D& body) {
   _rigidbodies.push_back(&body);
   // Colliders below the new body move onto it.
-  for (Collider* collider : _colliders) collider->_link.recheckBody = true;
+  for (Collider* collider : _colliders) collider->_link->recheckBody = true;
   _collidersWaiting = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
   for (Collider* collider : _colliders)
-    if (collider->_link.rigidbody == &body) collider->DropBody();
+    if (collider->_link->rigidbody == &body) collider->DropBody();
   std::erase(_rigidbodies, &body);
   _collidersWaiting = true;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
   _colliders.push_back(&collider);
-  collider._link.recheckBody = true;
+  collider._link->recheckBody = true;
   _collidersWaiting = true;
 }
 
@@ -58,7 +58,7 @@ void PhysicsWorld::AttachColliders() {
   while (_collidersWaiting) {
     _collidersWaiting = false;
     for (size_t i = 0; i < _colliders.size(); ++i)
-      if (_colliders[i]->_link.recheckBody) _colliders[i]->AttachToBody();
+      if (_colliders[i]->_link->recheckBody) _colliders[i]->AttachToBody();
   }
 }
 

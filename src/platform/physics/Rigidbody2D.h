@@ -1,6 +1,7 @@
 #pragma once
 #include <box2d/b2_body.h>
 
+#include "platform/core/ResetOnCopy.h"
 #include "platform/content/TypeTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -66,10 +67,6 @@ class Rigidbody2D : public Component {
 
   // What ties this body to Box2D. A spawned copy starts with nothing and makes its own.
   struct Runtime {
-    Runtime() = default;
-    Runtime(const Runtime&) {}
-    Runtime& operator=(const Runtime&) = delete;
-
     PhysicsWorld* physics = nullptr;
     b2Body* body = nullptr;
     BodySync sync;
@@ -79,7 +76,7 @@ class Rigidbody2D : public Component {
 
   // The Box2D body, made (out of the simulation until enabled) on first need.
   b2Body* EnsureBody();
-  bool Simulated() const { return _runtime.body && _runtime.body->IsEnabled(); }
+  bool Simulated() const { return _runtime->body && _runtime->body->IsEnabled(); }
   // Box2D recomputes mass from the fixtures on every change; an explicit mass is put back on top.
   void ApplyMass();
   void FollowTransform();
@@ -95,7 +92,7 @@ class Rigidbody2D : public Component {
   float _mass = 0.0f;  // 0: from the colliders' area
   float _linearDrag = 0.0f;
   float _angularDrag = 0.05f;
-  Runtime _runtime;
+  ResetOnCopy<Runtime> _runtime;
 };
 
 }  // namespace platform

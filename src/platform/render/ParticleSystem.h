@@ -4,7 +4,7 @@
 #include "platform/content/TypeTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/render/ResetOnCopy.h"
+#include "platform/core/ResetOnCopy.h"
 #include "platform/render/TrailRibbon.h"
 #include "platform/render/WorldDrawable.h"
 

@@ -21,7 +21,7 @@ void Button::Press() {
   if (!IsInteractable()) return;
   Invoke(onClick);
   // A listener may add or clear listeners; run the ones present now.
-  const std::vector<std::function<void()>> listeners = _listeners;
+  const std::vector<std::function<void()>> listeners = *_listeners;
   for (const auto& listener : listeners) listener();
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/ResetOnCopy.h"
 #include "platform/content/ActionList.h"
 #include "platform/content/TypeTable.h"
 #include "platform/core/Component.h"
@@ -17,8 +18,8 @@ class Button : public Component {
   bool interactable = true;
   ActionList onClick;
 
-  void AddListener(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
-  void RemoveAllListeners() { _listeners.clear(); }
+  void AddListener(std::function<void()> listener) { _listeners->push_back(std::move(listener)); }
+  void RemoveAllListeners() { _listeners->clear(); }
   // Whether a click would do anything now.
   bool IsInteractable() const;
   // What a click does; also for code that presses the button itself.
@@ -28,12 +29,7 @@ class Button : public Component {
 
  private:
   // Listeners are code's, added at run time: a spawned copy starts without them.
-  struct Listeners : std::vector<std::function<void()>> {
-    Listeners() = default;
-    Listeners(const Listeners&) : std::vector<std::function<void()>>() {}
-    Listeners& operator=(const Listeners&) = delete;
-  };
-  Listeners _listeners;
+  ResetOnCopy<std::vector<std::function<void()>>> _listeners;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/Resample.h"
+#include "support/CaseNames.h"
 
 using platform::ResampleForPitch;
 
@@ -34,6 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"half pitch interpolates between frames", {0, 100}, 1, 0.5f, {0, 50, 100, 100}},
                       Case{"stereo frames keep their channels apart", {0, -10, 100, -110, 200, -210, 300, -310}, 2,
                            2.0f, {0, -10, 200, -210}},
-                      Case{"nothing in, nothing out", {}, 2, 1.5f, {}}));
+                      Case{"nothing in, nothing out", {}, 2, 1.5f, {}}), test_support::CaseName());
 
 }  // namespace

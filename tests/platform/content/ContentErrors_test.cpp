@@ -7,6 +7,7 @@
 #include "platform/content/ContentTestSupport.h"
 #include "platform/core/World.h"
 #include "platform/host/ContentSettings.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 
@@ -151,14 +152,7 @@ TEST_P(ContentErrors, StopWithOneLineNamingThePlace) {
   EXPECT_EQ(world.ObjectCount(), 0u) << "a broken scene left objects behind";
 }
 
-std::string CaseName(const testing::TestParamInfo<BadContent>& info) {
-  std::string name = info.param.label;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ContentErrors, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Table, ContentErrors, testing::ValuesIn(kCases), test_support::CaseName());
 
 TEST(ContentErrors, EchoedValuesAreCutToAReadableLength) {
   content_test::ScratchContent content;

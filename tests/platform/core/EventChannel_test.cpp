@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "support/CaseNames.h"
 
 using platform::EventChannel;
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       c.Join(&a, &b, [&c, &b](int) { c.Leave(&b, &Listener::OnValue); });
                       c.Join(&b, &Listener::OnValue);
                     },
-                    {"b:1"}}));
+                    {"b:1"}}), test_support::CaseName());
 
 TEST(EventChannel, EmptyRaiseDoesNothingAndIsTracedWithArguments) {
   std::vector<std::string> lines;

@@ -14,6 +14,7 @@
 #include "platform/device/OsRelease.h"
 #include "platform/device/RecordedTrace.h"
 #include "platform/device/Vibration.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 
@@ -103,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OsReleaseCase{"else the plain name", "ID=alpine\nNAME=Alpine", "Alpine"},
                       OsReleaseCase{"quotes and escapes", "PRETTY_NAME='Quoted \\\"os\\\"'", "Quoted \"os\""},
                       OsReleaseCase{"control characters dropped", "PRETTY_NAME=\"Bad\x01\x1b[31m\"", "Bad[31m"},
-                      OsReleaseCase{"only whole keys", "XPRETTY_NAME=no\nID=none", ""}, OsReleaseCase{"empty file", "", ""}));
+                      OsReleaseCase{"only whole keys", "XPRETTY_NAME=no\nID=none", ""}, OsReleaseCase{"empty file", "", ""}), test_support::CaseName());
 
 }  // namespace

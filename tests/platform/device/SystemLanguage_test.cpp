@@ -4,6 +4,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/SystemLanguage.h"
+#include "support/CaseNames.h"
 
 using platform::Device;
 using platform::SystemLanguage;
@@ -28,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocaleLanguage,
                                            LocaleCase{"RU-ru", Language::Russian}, LocaleCase{"uk", Language::Russian},
                                            LocaleCase{"be_BY", Language::Russian}, LocaleCase{"en_US", Language::English},
                                            LocaleCase{"de", Language::English}, LocaleCase{"rus", Language::English},
-                                           LocaleCase{"", Language::English}));
+                                           LocaleCase{"", Language::English}), test_support::CaseName());
 
 class LanguageChoice : public ::testing::Test {
  protected:

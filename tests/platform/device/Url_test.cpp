@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/RecordedTrace.h"
 #include "platform/device/Url.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UrlScheme,
                                            SchemeCase{" https://quorvel.example", false},
                                            SchemeCase{"market://details?id=com.Quorvel.Moodcut", false},
                                            SchemeCase{"quorvel.example/privacy", false},
-                                           SchemeCase{"", false}));
+                                           SchemeCase{"", false}), test_support::CaseName());
 
 TEST_F(UrlOpening, AnAcceptedLinkIsTracedThenOpened) {
   EXPECT_TRUE(Url::Open("https://quorvel.example/privacy"));

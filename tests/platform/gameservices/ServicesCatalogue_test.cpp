@@ -4,6 +4,7 @@
 
 #include "platform/content/ContentError.h"
 #include "platform/gameservices/ServicesCatalogue.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "events[1].id: \"x\" is listed twice"},
                       Broken{"title_not_a_key", R"({"achievements": [{"name": "a", "id": "x", "title": 3}]})",
                              "achievements[0].title"},
-                      Broken{"unknown_look", R"({"looks": {"shiny": "a.png"}})", "looks.shiny"}),
-    [](const auto& info) { return std::string(info.param.what); });
+                      Broken{"unknown_look", R"({"looks": {"shiny": "a.png"}})", "looks.shiny"}), test_support::CaseName());
 
 TEST(ServicesCatalogue, IdentifiersAreFoundByTheirNameInCode) {
   const ServicesCatalogue catalogue = ServicesCatalogue::FromJson(

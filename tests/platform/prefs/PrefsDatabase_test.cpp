@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/prefs/PrefsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"stored_zero_is_not_missing", PrefsValue(0), 0, 0, 0.0f, 7.5f, "", "seven"},
         ReadCase{"float", PrefsValue(2.5f), 0, 7, 2.5f, 2.5f, "", "seven"},
         ReadCase{"digits_in_a_string_are_no_number", PrefsValue(std::string("12")), 0, 7, 0.0f, 7.5f, "12", "12"},
-        ReadCase{"empty_string_is_not_missing", PrefsValue(std::string()), 0, 7, 0.0f, 7.5f, "", ""}),
-    [](const auto& info) { return std::string(info.param.what); });
+        ReadCase{"empty_string_is_not_missing", PrefsValue(std::string()), 0, 7, 0.0f, 7.5f, "", ""}), test_support::CaseName());
 
 TEST(PrefsDatabase, ANewStoreDumpsAsAnEmptyObject) {
   TempDir dir;

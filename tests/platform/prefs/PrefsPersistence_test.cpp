@@ -14,6 +14,7 @@
 
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -113,8 +114,7 @@ TEST_P(PrefsAcrossProcesses, TheNextOpenSeesExactlyTheSavedState) {
   EXPECT_EQ(PrefsDatabase::Open(dir.path())->ToJson(), json::parse(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, PrefsAcrossProcesses, ::testing::ValuesIn(kChildCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsAcrossProcesses, ::testing::ValuesIn(kChildCases), test_support::CaseName());
 
 uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
 

@@ -5,6 +5,7 @@
 
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsTestSupport.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ TEST_P(PrefsRecovery, MovesEachBrokenStoreAsideUntouchedAndStartsEmpty) {
   EXPECT_TRUE(logs.Logs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Prefs, PrefsRecovery, ::testing::ValuesIn(kBrokenCases),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsRecovery, ::testing::ValuesIn(kBrokenCases), test_support::CaseName());
 
 TEST(PrefsRecovery, SidecarsGoWithTheStoreToTheFirstFreeNumber) {
   TempDir dir;

@@ -1,6 +1,7 @@
 #include "platform/render/IconTags.h"
 
 #include <gtest/gtest.h>
+#include "support/CaseNames.h"
 
 using platform::ParseIconTags;
 using platform::TextRun;
@@ -31,6 +32,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"<sprite=-1>", {Plain("<sprite=-1>")}},
                       TagCase{"<sprite=12345678901>", {Plain("<sprite=12345678901>")}},
                       TagCase{"<sprite=<sprite=3>", {Plain("<sprite="), Icon(3)}},
-                      TagCase{"Убито <sprite=0> — ✓", {Plain("Убито "), Icon(0), Plain(" — ✓")}}));
+                      TagCase{"Убито <sprite=0> — ✓", {Plain("Убито "), Icon(0), Plain(" — ✓")}}), test_support::CaseName());
 
 }  // namespace

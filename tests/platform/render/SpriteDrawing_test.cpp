@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using render_test::Rgb;
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Mirroring,
                                            MirrorCase{"negative scale: extends left, mirrored", -1, false, 45, 51, kBlue, kRed},
                                            MirrorCase{"flipX: the same as a negative scale", 1, true, 45, 51, kBlue, kRed},
                                            MirrorCase{"both cancel out", -1, true, 57, 63, kRed, kBlue},
-                                           MirrorCase{"scale -2: twice as wide", -2, false, 33, 51, kBlue, kRed}));
+                                           MirrorCase{"scale -2: twice as wide", -2, false, 33, 51, kBlue, kRed}), test_support::CaseName());
 
 TEST_F(SpriteFrame, RotationTurnsCounterClockwise) {
   // A 1 x 3 unit bar pointing right from its pivot; turned 90 degrees it points up.

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "support/CaseNames.h"
 
 using namespace platform;
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"toolongword x", 50, {"toolongword", "x"}, 110},
                       LayoutCase{"12 <sprite=1>", 0, {"12 #1"}, 46},
                       LayoutCase{"aa <sprite=1> bb", 50, {"aa #1", "bb"}, 46},
-                      LayoutCase{"x<sprite=7>y", 0, {"xy"}, 20}));
+                      LayoutCase{"x<sprite=7>y", 0, {"xy"}, 20}), test_support::CaseName());
 
 TEST(LineLayout, AlignsLinesWithinTheBlock) {
   const TextLayout centred = LayOutText(ParseIconTags("aaaa\nbb"), FakeMetrics(), 0, 0.5f, &IconsZeroToTwo);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ShowcaseTestSupport.h"
+#include "support/CaseNames.h"
 
 using namespace showcase_test;
 using test_support::ReadFile;
@@ -83,7 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                             R"(<sprite=1>: there is no icon sheet (settings.json names none))"},
         BrokenCase{"MissingSound", Remove("sounds/click.wav"),
                    kScene + R"(: object "Canvas/PlayButton", component "AudioSource", field "clip": )"
-                            R"(no sound file "sounds/click.wav")"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                            R"(no sound file "sounds/click.wav")"}), test_support::CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "ShowcaseTestSupport.h"
+#include "support/CaseNames.h"
 
 using namespace showcase_test;
 using test_support::ReadFile;
@@ -51,7 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ClickCase{"PressedAndDraggedOff", "at 0.2 down " + std::to_string(kButtonMiddleX) + " " +
                                               std::to_string(kButtonMiddleY) + "\nat 0.3 up 540 400\n",
-                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                  false}), test_support::CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "platform/content/TypeTable.h"
 #include "platform/ui/Button.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using namespace ui_test;
@@ -53,12 +54,7 @@ TEST_P(ButtonClick, RunsItsActionsOnlyWhenUsable) {
   EXPECT_EQ(counter->total, GetParam().expectedTotal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ButtonClick, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, ButtonClick, ::testing::ValuesIn(kCases), test_support::CaseName());
 
 TEST(Button, SpawnedCopyKeepsActionsButNotCodeListeners) {
   World world;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "UiTestSupport.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using namespace ui_test;
@@ -84,11 +85,6 @@ TEST_P(GroupInheritance, CombinesTheGroupsAbove) {
   ExpectState(*groups.islandObject, GetParam().island);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GroupInheritance, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, GroupInheritance, ::testing::ValuesIn(kCases), test_support::CaseName());
 
 }  // namespace

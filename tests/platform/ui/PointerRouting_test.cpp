@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/PointerHandlers.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using namespace ui_test;
@@ -160,12 +161,7 @@ TEST_P(PointerRouting, DeliversToTheTopmostHandler) {
   EXPECT_EQ(g_log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PointerRouting, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, PointerRouting, ::testing::ValuesIn(kCases), test_support::CaseName());
 
 TEST(PointerEvents, CarryPressPositionDeltaAndTargets) {
   struct Recorder : DragProbe {

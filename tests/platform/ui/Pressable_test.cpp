@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "UiTestSupport.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using namespace ui_test;
@@ -56,7 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                     s.button->GetComponent<Image>()->raycastTarget = false;
                     s.caption->GetComponent<Image>()->raycastTarget = false;
                   },
-                  "nothing at its centre takes pointer hits"}),
-    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+                  "nothing at its centre takes pointer hits"}), test_support::CaseName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "UiTestSupport.h"
+#include "support/CaseNames.h"
 
 using namespace platform;
 using namespace ui_test;
@@ -87,12 +88,7 @@ TEST_P(Layout, PlacesTheRectangleOnTheCanvas) {
   ExpectRect(rect->CanvasRect(), e.x, e.y, e.w, e.h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Layout, ::testing::ValuesIn(kLayouts), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, Layout, ::testing::ValuesIn(kLayouts), test_support::CaseName());
 
 TEST(RectTransform, ChildrenFollowTheirParentsRectangleAndScale) {
   World world;
