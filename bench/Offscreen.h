@@ -12,8 +12,11 @@ namespace bench {
 struct Offscreen {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  std::unique_ptr<platform::Renderer> renderer = std::make_unique<platform::Renderer>(sdl);
-  Offscreen() {
+  std::unique_ptr<platform::Renderer> renderer;
+  // drawDirectly: the Renderer draws straight into the surface (the path of --screenshot and
+  // --render); otherwise through SDL's software renderer.
+  explicit Offscreen(bool drawDirectly = false)
+      : renderer(std::make_unique<platform::Renderer>(sdl, drawDirectly ? surface : nullptr)) {
     renderer->SetViewport({0, 0, 1080, 1920});
     platform::Renderer::SetCurrent(renderer.get());
   }
