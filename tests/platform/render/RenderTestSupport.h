@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/content/Assets.h"
+#include "support/Process.h"
 #include "platform/render/Renderer.h"
 
 namespace render_test {
@@ -62,21 +63,10 @@ class Canvas {
   std::unique_ptr<platform::Renderer> _renderer;
 };
 
-// A temp directory for pictures made by one test; removed with it.
+// A temp directory for pictures made by one test; removed with it. Its name is unique to the
+// process, so the same test run by two builds at once keeps to its own pictures.
 class PictureDir {
  public:
-  PictureDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "moodcut_render_" + std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    _dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(SDL_GetTicks64()));
-    std::filesystem::create_directories(_dir);
-  }
-  ~PictureDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_dir, ignored);
-  }
   // Writes a width x height PNG whose pixel (x, y) (from the top left) is colour(x, y), and returns
   // a sprite handle for it.
   platform::Sprite Make(const std::string& name, int width, int height, std::function<Rgb(int, int)> colour,
@@ -88,7 +78,7 @@ class PictureDir {
         static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
             SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
       }
-    const std::string path = (_dir / (name + ".png")).string();
+    const std::string path = (_dir.path() / (name + ".png")).string();
     EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
     platform::Sprite sprite;
@@ -104,7 +94,7 @@ class PictureDir {
   }
 
  private:
-  std::filesystem::path _dir;
+  test_support::TempDir _dir;
 };
 
 }  // namespace render_test
