@@ -43,6 +43,34 @@ class AdsRewarded : public platform::Component {
   // Shows the loaded video; with none loaded, raises onRewardedShowFailed and loads afresh.
   static void ShowRewarded();
 
+  // A caller's handlers for its own video: rewarded, dismissed and failed to show.
+  template <class T>
+  struct ShowHandlers {
+    void (T::*rewarded)(platform::ads::RewardedAd&, const platform::ads::AdReward&);
+    void (T::*dismissed)(platform::ads::RewardedAd&);
+    void (T::*failedToShow)(platform::ads::RewardedAd&, const platform::ads::AdError&);
+  };
+  // Attaches them to `ad` (the current object), in that order.
+  template <class T>
+  static void AttachShowHandlers(platform::ads::RewardedAd& ad, platform::ads::AdHandlerOwner& owner, T* caller,
+                                 const ShowHandlers<T>& h) {
+    ad.onUserEarnedReward.Attach(owner, caller, h.rewarded);
+    ad.onAdDismissed.Attach(owner, caller, h.dismissed);
+    ad.onAdFailedToShow.Attach(owner, caller, h.failedToShow);
+  }
+  // Detaches them from the current object, only while a video is loaded. Once a video has ended
+  // the service has replaced its object, so this normally finds nothing: the handlers stay with
+  // the discarded object, which never shows again.
+  template <class T>
+  static void DetachShowHandlers(platform::ads::AdHandlerOwner& owner, T* caller, const ShowHandlers<T>& h) {
+    if (!isLoaded) return;
+    const std::shared_ptr<platform::ads::RewardedAd> ad = REWARDED();
+    if (!ad) return;
+    ad->onUserEarnedReward.Detach(owner, caller, h.rewarded);
+    ad->onAdDismissed.Detach(owner, caller, h.dismissed);
+    ad->onAdFailedToShow.Detach(owner, caller, h.failedToShow);
+  }
+
   void Start() override;
   void Update() override;
   void OnDestroy() override;

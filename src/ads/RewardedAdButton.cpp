@@ -1,12 +1,15 @@
 #include "ads/RewardedAdButton.h"
 
-#include "ads/AdsRewarded.h"
 
 using platform::ads::AdError;
 using platform::ads::AdReward;
 using platform::ads::RewardedAd;
 
 MOODCUT_COMPONENT(RewardedAdButton);
+
+const AdsRewarded::ShowHandlers<RewardedAdButton> RewardedAdButton::kHandlers{
+    &RewardedAdButton::HandleOnRewarded, &RewardedAdButton::HandleOnRewardedAdDismissed,
+    &RewardedAdButton::HandleOnRewardedAdFailedToShow};
 
 void RewardedAdButton::Describe(platform::TypeBuilder<RewardedAdButton>& t) {
   t.Field("_onReward", &RewardedAdButton::_onReward);
@@ -17,22 +20,11 @@ void RewardedAdButton::ShowRewarded() {
   if (!AdsRewarded::isLoaded) return;
   const std::shared_ptr<RewardedAd> ad = AdsRewarded::REWARDED();
   if (!ad) return;
-  ad->onUserEarnedReward.Attach(_adHandlers, this, &RewardedAdButton::HandleOnRewarded);
-  ad->onAdDismissed.Attach(_adHandlers, this, &RewardedAdButton::HandleOnRewardedAdDismissed);
-  ad->onAdFailedToShow.Attach(_adHandlers, this, &RewardedAdButton::HandleOnRewardedAdFailedToShow);
+  AdsRewarded::AttachShowHandlers(*ad, _adHandlers, this, kHandlers);
   AdsRewarded::ShowRewarded();
 }
 
-void RewardedAdButton::Unsubscribe() {
-  // The service has normally replaced the object already, so this finds nothing to detach;
-  // the handlers stay with the discarded object, which never shows again.
-  if (!AdsRewarded::isLoaded) return;
-  const std::shared_ptr<RewardedAd> ad = AdsRewarded::REWARDED();
-  if (!ad) return;
-  ad->onUserEarnedReward.Detach(_adHandlers, this, &RewardedAdButton::HandleOnRewarded);
-  ad->onAdDismissed.Detach(_adHandlers, this, &RewardedAdButton::HandleOnRewardedAdDismissed);
-  ad->onAdFailedToShow.Detach(_adHandlers, this, &RewardedAdButton::HandleOnRewardedAdFailedToShow);
-}
+void RewardedAdButton::Unsubscribe() { AdsRewarded::DetachShowHandlers(_adHandlers, this, kHandlers); }
 
 // The three handlers run on the SDK's thread.
 void RewardedAdButton::HandleOnRewarded(RewardedAd&, const AdReward&) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 
+#include "ads/AdsRewarded.h"
 #include "platform/core/ResetOnCopy.h"
 #include "platform/ads/AdHandlerOwner.h"
 #include "platform/ads/RewardedAd.h"
@@ -31,6 +32,7 @@ class RewardedAdButton : public platform::Component {
   void HandleOnRewarded(platform::ads::RewardedAd& sender, const platform::ads::AdReward& reward);
   void HandleOnRewardedAdDismissed(platform::ads::RewardedAd& sender);
   void HandleOnRewardedAdFailedToShow(platform::ads::RewardedAd& sender, const platform::ads::AdError& error);
+  static const AdsRewarded::ShowHandlers<RewardedAdButton> kHandlers;
 
   platform::ActionList _onReward;
   platform::ResetOnCopy<std::atomic<bool>> _isRewarded;  // a spawned copy starts without it

@@ -203,6 +203,10 @@ void ShopPurchaseButton::BuyWithGems() {
   HideButton();
 }
 
+const AdsRewarded::ShowHandlers<ShopPurchaseButton> ShopPurchaseButton::kVideoHandlers{
+    &ShopPurchaseButton::HandleOnRewarded, &ShopPurchaseButton::HandleOnRewardedAdDismissed,
+    &ShopPurchaseButton::HandleOnRewardedVideoAdShowFailedEvent};
+
 void ShopPurchaseButton::ShowVideo() {
   if (!AdsRewarded::isLoaded) return;
   const std::shared_ptr<RewardedAd> ad = AdsRewarded::REWARDED();
@@ -210,22 +214,11 @@ void ShopPurchaseButton::ShowVideo() {
   if (_currency == Currency::videos && !_shopElementVideos) return;
   _rewardFor = {_currency, _shopElementVideos, _productValue};
   _watching = ad;
-  ad->onUserEarnedReward.Attach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewarded);
-  ad->onAdDismissed.Attach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewardedAdDismissed);
-  ad->onAdFailedToShow.Attach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewardedVideoAdShowFailedEvent);
+  AdsRewarded::AttachShowHandlers(*ad, _adHandlers, this, kVideoHandlers);
   AdsRewarded::ShowRewarded();
 }
 
-// Once a video has ended the service has replaced its ad object, so this finds nothing; the
-// handlers stay with the discarded object, which never shows again.
-void ShopPurchaseButton::Unsubscribe() {
-  if (!AdsRewarded::isLoaded) return;
-  const std::shared_ptr<RewardedAd> ad = AdsRewarded::REWARDED();
-  if (!ad) return;
-  ad->onUserEarnedReward.Detach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewarded);
-  ad->onAdDismissed.Detach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewardedAdDismissed);
-  ad->onAdFailedToShow.Detach(_adHandlers, this, &ShopPurchaseButton::HandleOnRewardedVideoAdShowFailedEvent);
-}
+void ShopPurchaseButton::Unsubscribe() { AdsRewarded::DetachShowHandlers(_adHandlers, this, kVideoHandlers); }
 
 // The three handlers may run on the SDK's thread: they only mark the reward and detach.
 void ShopPurchaseButton::HandleOnRewarded(RewardedAd&, const AdReward&) {

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <memory>
 
+#include "ads/AdsRewarded.h"
 #include "platform/core/ResetOnCopy.h"
 #include "platform/ads/AdHandlerOwner.h"
 #include "platform/ads/RewardedAd.h"
@@ -74,6 +75,7 @@ class ShopPurchaseButton : public platform::Component {
   void HandleOnRewarded(platform::ads::RewardedAd& sender, const platform::ads::AdReward& reward);
   void HandleOnRewardedAdDismissed(platform::ads::RewardedAd& sender);
   void HandleOnRewardedVideoAdShowFailedEvent(platform::ads::RewardedAd& sender, const platform::ads::AdError& error);
+  static const AdsRewarded::ShowHandlers<ShopPurchaseButton> kVideoHandlers;
 
   Currency _currency = Currency::kills;
   int _price = 0;
