@@ -1,6 +1,5 @@
 #include "ads/RewardedAdButton.h"
 
-
 using platform::ads::AdError;
 using platform::ads::AdReward;
 using platform::ads::RewardedAd;
