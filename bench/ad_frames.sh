@@ -10,15 +10,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${1:-build}/moodcut"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source bench/xvfb.sh
+cleanup() {
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A virtual display unless there is a real one.
+[ -n "${DISPLAY:-}" ] || start_xvfb "$work"
 
-run=("$game" --scene 2 --seed 7 --autoplay --ads never --frames 1800 --data-dir "$work/data"
-     --trace "$work/trace.jsonl" --frame-stats "$work/frames.csv")
-if [ -n "${DISPLAY:-}" ]; then
-  SDL_AUDIODRIVER=dummy "${run[@]}" >/dev/null 2>&1
-else
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}" >/dev/null 2>&1
-fi
+SDL_AUDIODRIVER=dummy "$game" --scene 2 --seed 7 --autoplay --ads never --frames 1800 --data-dir "$work/data" \
+  --trace "$work/trace.jsonl" --frame-stats "$work/frames.csv" >/dev/null 2>&1
 
 python3 - "$work/trace.jsonl" "$work/frames.csv" <<'PY'
 import csv, json, statistics, sys
