@@ -34,7 +34,9 @@ void AdSdk::Sync(long long frame, double time) {
       return;
     }
     _clock = Stamp{frame, time};
-    if (_pacing == Pacing::Lockstep) {
+    // Lockstep: a frame with nothing due opens no window, since the worker would only close it
+    // again; waking it every frame would make thread switches most of a headless run's time.
+    if (_pacing == Pacing::Lockstep && WorkDue()) {
       _window = true;
       _wake.notify_all();
       _settled.wait(lock, [this] { return !_window || _stop; });
