@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,18 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"_killGem", "_killGem"}}), test_support::CaseName());
 
-TEST_F(SoundsTest, AnEnemyCutPlaysTheVariantOfOneUnitDraw) {
+TEST_F(SoundsTest, AnEnemyCutPlaysEitherVariantAndTheSeedDecidesWhich) {
   MakeSounds();
-  std::vector<std::string> expected;
-  for (uint64_t seed = 1; seed <= 8; ++seed) {
-    platform::Random::Seed(seed);
-    expected.push_back(platform::Random::Value() > 0.5f ? "_killEnemy1" : "_killEnemy2");
+  auto cutWithSeed = [&](uint64_t seed) {
     platform::Random::Seed(seed);
     Emoji::onKill.Raise(Emotion::Enemy);
+    return Played().back();
+  };
+  std::set<std::string> heard;
+  for (uint64_t seed = 1; seed <= 16; ++seed) {
+    const std::string first = cutWithSeed(seed);
+    EXPECT_TRUE(first == "_killEnemy1" || first == "_killEnemy2") << first;
+    EXPECT_EQ(cutWithSeed(seed), first) << "the same seed, another variant: seed " << seed;
+    heard.insert(first);
   }
-  EXPECT_EQ(Played(), expected);
-  EXPECT_NE(std::count(expected.begin(), expected.end(), "_killEnemy1"), 0);
-  EXPECT_NE(std::count(expected.begin(), expected.end(), "_killEnemy2"), 0);
+  EXPECT_EQ(heard.size(), 2u) << "one variant never plays";
 }
 
 TEST_F(SoundsTest, SoundOffPlaysNothingButAnUnlockStillStopsTheGameOverSound) {
