@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/RecordedTrace.h"
-#include "platform/prefs/PrefsDatabase.h"
+#include "platform/host/Runtime.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace run_feedback_test {
@@ -22,18 +22,13 @@ inline void StepFor(platform::World& world, double seconds) {
   for (double t = 0; t < seconds; t += FRAME) Step(world);
 }
 
-// The world is declared after the prefs and the trace, so that its components go first.
+// A runtime of its own for each test: the store in memory, the clock at zero, and nothing to put
+// back by hand.
 class FeedbackTest : public ::testing::Test {
  protected:
-  FeedbackTest() {
-    platform::Time::Reset();
-    platform::PrefsStore::Install(prefs.get());
-  }
-  ~FeedbackTest() override { platform::Time::Reset(); }
-
-  std::unique_ptr<platform::PrefsDatabase> prefs = platform::PrefsDatabase::OpenInMemory();
+  platform::Runtime runtime{platform::RuntimeOptions{}};
   RecordedTrace trace;
-  platform::World world;
+  platform::World& world = runtime.world();
 };
 
 }  // namespace run_feedback_test

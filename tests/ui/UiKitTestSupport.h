@@ -15,6 +15,7 @@
 
 #include "platform/content/TypeTable.h"
 #include "platform/core/EventChannel.h"
+#include "platform/host/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsDatabase.h"
@@ -118,19 +119,8 @@ class ChannelRecorder {
 
 // A fresh clock and an empty preference store in memory for each test.
 class UiKitTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Time::Reset();
-    _prefs = PrefsDatabase::OpenInMemory();
-    PrefsStore::Install(_prefs.get());
-  }
-  void TearDown() override {
-    PrefsStore::Install(nullptr);
-    Time::Reset();
-  }
-
  private:
-  std::unique_ptr<PrefsDatabase> _prefs;
+  platform::Runtime _runtime{platform::RuntimeOptions{}};
 };
 
 }  // namespace uikit_test
