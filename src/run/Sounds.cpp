@@ -6,8 +6,8 @@
 #include "platform/core/Random.h"
 #include "platform/prefs/PrefsStore.h"
 #include "run/Emoji.h"
+#include "run/ShopChannels.h"
 #include "run/Weapon.h"
-#include "shop/UnlockerKills.h"
 #include "ui/Toggle.h"
 
 MOODCUT_COMPONENT(Sounds);
@@ -39,7 +39,7 @@ void Sounds::Awake() {
 // Joined when first enabled and left only when destroyed: heard while disabled too.
 void Sounds::OnEnable() {
   JoinOnce(Weapon::onAttack, &Sounds::OnAttack);
-  JoinOnce(UnlockerKills::onUnlock, &Sounds::OnUnlock);
+  JoinOnce(ShopChannels::killsUnlock, &Sounds::OnUnlock);
   JoinOnce(Emoji::onKill, &Sounds::OnFx);
   JoinOnce(Emoji::onMiss, &Sounds::OnMiss);
   JoinOnce(Toggle::onChangeValue, &Sounds::OnToggle);

@@ -5,9 +5,7 @@
 #include "platform/core/ShortText.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
-#include "shop/ShopElement.h"
-#include "shop/ShopElementVideos.h"
-#include "shop/UnlockerKills.h"
+#include "run/ShopChannels.h"
 #include "ui/PanelCloser.h"
 
 MOODCUT_COMPONENT(WeaponSpawner);
@@ -33,10 +31,10 @@ void WeaponSpawner::Awake() { LoadWeapon(); }
 // Joined once for the spawner's whole life: the shop and the unlock window must reach it even
 // while the weapon is hidden, and a second enabling must not make every choice count twice.
 void WeaponSpawner::OnEnable() {
-  JoinOnce(ShopElement::onSelect, &WeaponSpawner::SelectWeapon);
-  JoinOnce(ShopElementVideos::onSelect, &WeaponSpawner::SelectWeapon);
+  JoinOnce(ShopChannels::tileSelect, &WeaponSpawner::SelectWeapon);
+  JoinOnce(ShopChannels::videoTileSelect, &WeaponSpawner::SelectWeapon);
   JoinOnce(PanelCloser::onClose, &WeaponSpawner::SwitchWeapon);
-  JoinOnce(UnlockerKills::onEquip, &WeaponSpawner::Equip);
+  JoinOnce(ShopChannels::killsEquip, &WeaponSpawner::Equip);
 }
 
 void WeaponSpawner::LoadWeapon() {

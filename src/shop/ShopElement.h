@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/EventChannel.h"
 #include "platform/core/SceneObject.h"
+#include "run/ShopChannels.h"
 #include "shop/Currency.h"
 #include "shop/WeaponTile.h"
 
@@ -10,7 +11,7 @@ class ShopElement : public WeaponTile<ShopElement> {
  public:
   static void Describe(platform::TypeBuilder<ShopElement>& t);
 
-  static inline platform::EventChannel<platform::SceneObject*> onSelect{"ShopElement.onSelect"};
+  static inline platform::EventChannel<platform::SceneObject*>& onSelect = ShopChannels::tileSelect;
   static inline platform::EventChannel<bool, int, Currency, ShopElement*> setPrice{"ShopElement.setPrice"};
   static inline platform::EventChannel<Currency> onUnlock{"ShopElement.onUnlock"};
 

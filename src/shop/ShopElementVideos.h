@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/EventChannel.h"
 #include "platform/core/SceneObject.h"
+#include "run/ShopChannels.h"
 #include "shop/Currency.h"
 #include "shop/WeaponTile.h"
 
@@ -12,7 +13,7 @@ class ShopElementVideos : public WeaponTile<ShopElementVideos> {
 
   ShopElementVideos() { currency = Currency::videos; }
 
-  static inline platform::EventChannel<platform::SceneObject*> onSelect{"ShopElementVideos.onSelect"};
+  static inline platform::EventChannel<platform::SceneObject*>& onSelect = ShopChannels::videoTileSelect;
   static inline platform::EventChannel<bool, int, Currency, ShopElementVideos*> setPrice{
       "ShopElementVideos.setPrice"};
   static inline platform::EventChannel<Currency> onUnlock{"ShopElementVideos.onUnlock"};

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EventChannel.h"
 #include "platform/core/SceneObject.h"
+#include "run/ShopChannels.h"
 
 class ObjectRotator;
 class PopUpScaler;
@@ -21,9 +22,9 @@ class UnlockerKills : public platform::Component {
  public:
   static void Describe(platform::TypeBuilder<UnlockerKills>& t);
 
-  static inline platform::EventChannel<int> onUnlock{"UnlockerKills.onUnlock"};
+  static inline platform::EventChannel<int>& onUnlock = ShopChannels::killsUnlock;
   static inline platform::EventChannel<int> onSelect{"UnlockerKills.onSelect"};
-  static inline platform::EventChannel<platform::SceneObject*> onEquip{"UnlockerKills.onEquip"};
+  static inline platform::EventChannel<platform::SceneObject*>& onEquip = ShopChannels::killsEquip;
 
   // Unlocks the next weapon if the last reported kill total reaches its price.
   void CheckKills();
