@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,61 +40,71 @@ TEST_F(EmojiTest, DrawGivesFriendBelowTheFriendChanceGemAboveTheGemChanceEnemyOn
   for (const KindCase& c : cases) EXPECT_EQ(emoji.KindFor(c.draw), c.kind) << "draw " << c.draw;
 }
 
-// What one pooled throw draws, in order: start point (x, y, side), spin, kind, face, phrase.
-struct ExpectedThrow {
-  float x, y, torque;
+// What one pooled throw shows once it is dressed, and the spin it has after one frame.
+struct ThrowSeen {
+  platform::Vec3 at, angles;
   Emotion kind;
   const platform::Sprite* face;
   const platform::Sprite* phrase;
+  bool bubble;
+  float spin;
+  bool operator==(const ThrowSeen&) const = default;
 };
 
-ExpectedThrow Replay(uint64_t seed, const TargetPictures& p, const Emoji& e) {
-  platform::Random::Seed(seed);
-  ExpectedThrow t{};
-  t.x = platform::Random::Range(1.0f, 4.0f);
-  t.y = platform::Random::Range(2.5f, 3.0f);
-  if (platform::Random::Value() > 0.5f) t.x = -t.x;
-  const float spin = 2.0f / platform::Time::fixedDeltaTime;
-  t.torque = platform::Random::Range(-spin, spin);
-  t.kind = e.KindFor(platform::Random::Value());
-  auto pick = [](const SpritesData& d) { return d.sprites[platform::Random::Range(0, int(d.sprites.size()))]; };
-  if (t.kind == Emotion::Enemy) {
-    t.face = pick(p.bad);
-    t.phrase = pick(p.phrase);
-  } else {
-    t.face = t.kind == Emotion::Friend ? pick(p.good) : &p.gem;
-    t.phrase = nullptr;
-  }
-  return t;
+bool Holds(const SpritesData& d, const platform::Sprite* s) {
+  return std::find(d.sprites.begin(), d.sprites.end(), s) != d.sprites.end();
 }
 
-TEST_F(EmojiTest, PooledThrowDrawsStartPointSpinKindFaceAndPhraseInThatOrder) {
-  std::vector<Emotion> seen;
-  for (uint64_t seed = 1; seen.size() < 3 && seed < 200; ++seed) {
-    const ExpectedThrow expected = Replay(seed, pictures, emoji);
-    if (std::find(seen.begin(), seen.end(), expected.kind) != seen.end()) continue;
-    seen.push_back(expected.kind);
-    SCOPED_TRACE("seed " + std::to_string(seed));
-
+class EmojiThrowTest : public EmojiTest {
+ protected:
+  ThrowSeen ThrowWithSeed(uint64_t seed) {
     platform::Random::Seed(seed);
     emoji.SetPosition();
     emoji.Throw();
     emoji.SetEmoji();
-
-    const platform::Vec3 at = target.root->transform().Position();
-    EXPECT_EQ(at.x, expected.x);
-    EXPECT_EQ(at.y, expected.y);
-    EXPECT_EQ(target.root->transform().EulerAngles(), platform::Vec3{});
-    EXPECT_EQ(emoji.emotion(), expected.kind);
-    EXPECT_EQ(target.face->sprite, expected.face);
-    EXPECT_EQ(target.phrase->sprite, expected.phrase);
-    EXPECT_EQ(target.bubble->enabled(), expected.kind == Emotion::Enemy);
+    ThrowSeen t{target.root->transform().Position(), target.root->transform().EulerAngles(), emoji.emotion(),
+                target.face->sprite, target.phrase->sprite, target.bubble->enabled(), 0.0f};
     EXPECT_FALSE(emoji.isKilled());
     EXPECT_TRUE(target.root->activeSelf());
     EXPECT_FALSE(target.body->isKinematic());
+    world.Service<platform::PhysicsWorld>().Simulate(1.0f / 60.0f);
+    t.spin = target.body->angularVelocity();
     emoji.Die();
+    return t;
   }
-  EXPECT_EQ(seen.size(), 3u);
+};
+
+// Over a seeded set of throws: every start point lies high up within 1..4 of the centre line, the
+// face comes from the set its kind allows, only enemies carry a phrase bubble, and both sides, both
+// spins and all three kinds turn up. The same seed throws the same target twice.
+TEST_F(EmojiThrowTest, PooledThrowsStayInTheirRangesReachEverySideSpinAndKindAndFollowTheSeed) {
+  bool left = false, right = false, clockwise = false, anticlockwise = false;
+  std::set<Emotion> kinds;
+  for (uint64_t seed = 1; seed <= 64; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const ThrowSeen t = ThrowWithSeed(seed);
+    EXPECT_GE(std::abs(t.at.x), 1.0f);
+    EXPECT_LE(std::abs(t.at.x), 4.0f);
+    EXPECT_GE(t.at.y, 2.5f);
+    EXPECT_LE(t.at.y, 3.0f);
+    EXPECT_EQ(t.angles, platform::Vec3{});
+    switch (t.kind) {
+      case Emotion::Enemy: EXPECT_TRUE(Holds(pictures.bad, t.face)); break;
+      case Emotion::Friend: EXPECT_TRUE(Holds(pictures.good, t.face)); break;
+      case Emotion::Gem: EXPECT_EQ(t.face, &pictures.gem); break;
+    }
+    const bool enemy = t.kind == Emotion::Enemy;
+    EXPECT_EQ(t.bubble, enemy);
+    if (enemy) EXPECT_TRUE(Holds(pictures.phrase, t.phrase));
+    else EXPECT_EQ(t.phrase, nullptr);
+    EXPECT_EQ(ThrowWithSeed(seed), t) << "the same seed threw another target";
+    (t.at.x < 0 ? left : right) = true;
+    if (t.spin != 0.0f) (t.spin < 0 ? clockwise : anticlockwise) = true;
+    kinds.insert(t.kind);
+  }
+  EXPECT_TRUE(left && right) << "one side never throws";
+  EXPECT_TRUE(clockwise && anticlockwise) << "one spin never turns up";
+  EXPECT_EQ(kinds.size(), 3u) << "a kind never turns up";
 }
 
 // The push is a force over the next step: x / S per unit of mass, S the fixed-step setting, so a
