@@ -7,6 +7,7 @@
 #include "run/EmojiSpawner.h"
 #include "run/TargetTestSupport.h"
 #include "run/UI.h"
+#include "support/TestRuntime.h"
 
 using namespace run_test;
 
@@ -22,8 +23,6 @@ namespace {
 class EmojiSpawnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Time::Reset();
-    platform::Random::Seed(11);
     for (int i = 0; i < 3; ++i) targets.push_back(MakeTarget(world, pictures, "Emoji " + std::to_string(i)));
     std::vector<Emoji*> pool;
     for (const TargetObjects& t : targets) pool.push_back(t.emoji);
@@ -42,7 +41,8 @@ class EmojiSpawnerTest : public ::testing::Test {
   }
   std::vector<bool> None() const { return std::vector<bool>(targets.size(), false); }
 
-  platform::World world;
+  platform::Runtime runtime{test_support::CodeRuntimeOptions(11)};
+  platform::World& world = runtime.world();
   TargetPictures pictures;
   std::vector<TargetObjects> targets;
   EmojiSpawner* spawner = nullptr;

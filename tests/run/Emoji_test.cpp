@@ -11,6 +11,7 @@
 #include "platform/device/RecordedTrace.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "run/TargetTestSupport.h"
+#include "support/TestRuntime.h"
 
 using namespace run_test;
 
@@ -18,9 +19,8 @@ namespace {
 
 class EmojiTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::Time::Reset(); }
-
-  platform::World world;
+  platform::Runtime runtime{test_support::CodeRuntimeOptions()};
+  platform::World& world = runtime.world();
   TargetPictures pictures;
   TargetObjects target = MakeTarget(world, pictures);
   Emoji& emoji = *target.emoji;
@@ -58,7 +58,7 @@ bool Holds(const SpritesData& d, const platform::Sprite* s) {
 class EmojiThrowTest : public EmojiTest {
  protected:
   ThrowSeen ThrowWithSeed(uint64_t seed) {
-    platform::Random::Seed(seed);
+    platform::Random::Seed(seed);  // on purpose: each case throws with a seed of its own
     emoji.SetPosition();
     emoji.Throw();
     emoji.SetEmoji();
@@ -112,7 +112,7 @@ TEST_F(EmojiThrowTest, PooledThrowsStayInTheirRangesReachEverySideSpinAndKindAnd
 TEST_F(EmojiTest, ThrowPushesAcrossTheCentreLineByTheStartDistanceOverTheFixedStep) {
   platform::Time::fixedDeltaTime = 0.01f;
   target.body->SetMass(1.0f);
-  platform::Random::Seed(5);
+  platform::Random::Seed(5);  // on purpose: the throw this test measures
   emoji.SetPosition();
   emoji.Throw();
   const float x = EmojiTestAccess::RandomX(emoji);
@@ -151,7 +151,7 @@ TEST_F(EmojiTest, ContactsDecideKillsMissesAndRetirement) {
   platform::BoxCollider2D* other = MakeToucher(world, "Untagged");
   for (const ContactCase& c : cases) {
     SCOPED_TRACE(c.name);
-    platform::Random::Seed(1);
+    platform::Random::Seed(1);  // on purpose: each case starts from the same throw
     emoji.SetPosition();
     emoji.Throw();
     emoji.SetEmoji();
@@ -200,7 +200,7 @@ TEST_F(EmojiTest, EnemyFallingOntoTheBottomTriggerRaisesMiss) {
   auto* edge = bottom->AddComponent<platform::BoxCollider2D>();
   edge->isTrigger = true;
   edge->size = {40, 1};
-  platform::Random::Seed(3);
+  platform::Random::Seed(3);  // on purpose: the throw this test lets fall
   emoji.SetPosition();
   emoji.Throw();
   emoji.SetEmoji();

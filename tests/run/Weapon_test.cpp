@@ -9,6 +9,7 @@
 #include "run/UI.h"
 #include "run/Weapon.h"
 #include "run/WeaponControlles.h"
+#include "support/TestRuntime.h"
 
 using namespace run_test;
 
@@ -23,7 +24,6 @@ namespace {
 class WeaponTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Time::Reset();
     world.BeginLoad();
     pivot = world.CreateObject("Pivot");
     weapon = pivot->AddComponent<Weapon>();
@@ -54,7 +54,8 @@ class WeaponTest : public ::testing::Test {
     return angles;
   }
 
-  platform::World world;
+  platform::Runtime runtime{test_support::CodeRuntimeOptions()};
+  platform::World& world = runtime.world();
   platform::SceneObject* pivot = nullptr;
   platform::SceneObject* trail = nullptr;
   Weapon* weapon = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "support/Frames.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 
@@ -35,10 +36,9 @@ class Runner : public Component {
 
 class Tasks : public ::testing::Test {
  protected:
-  void SetUp() override { Time::Reset(); }
-  void TearDown() override { Time::Reset(); }
   void Frame() { test_support::RunFrame(world, 0.1); }
-  World world;
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  World& world = runtime.world();
   SceneObject* object = world.CreateObject("Runner");
   Runner* runner = object->AddComponent<Runner>();
 };

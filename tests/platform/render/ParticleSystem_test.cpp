@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
 #include "support/Frames.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using render_test::Rgb;
@@ -20,8 +21,6 @@ const Rgb kBackground{0, 0, 0};
 class Particles : public ::testing::Test {
  protected:
   void SetUp() override {
-    Time::Reset();
-    Random::Seed(7);
     SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
@@ -46,7 +45,8 @@ class Particles : public ::testing::Test {
     return lit;
   }
 
-  World world;
+  Runtime runtime{test_support::CodeRuntimeOptions(7)};
+  World& world = runtime.world();
 };
 
 TEST_F(Particles, ABurstLivesItsLifetimeThenTheSystemStops) {
@@ -123,7 +123,7 @@ TEST_F(Particles, ActiveInChildrenSkipsInactiveObjects) {
 
 TEST_F(Particles, TheSameSeedDrawsTheSameBurst) {
   auto draw = [&](uint64_t seed) {
-    Random::Seed(seed);
+    Random::Seed(seed);  // on purpose: the seed is what this test compares
     render_test::Canvas canvas(108, 192);
     ParticleSystem* system = Burst(40);
     system->startSizeMin = system->startSizeMax = 0.3f;

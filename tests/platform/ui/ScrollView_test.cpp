@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/ScrollView.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using namespace ui_test;
@@ -29,14 +30,12 @@ const bool registered = RegisterPointerHandler<DragWatcher>(PointerKind::Drag);
 class Scroll : public ::testing::Test {
  protected:
   void SetUp() override {
-    Time::Reset();
     SceneObject* object = MakePanel(world, "Pages", MakeCanvas(world, "Shop"), 0, 500, 1080, 600);
     scroll = object->AddComponent<ScrollView>();
     watcher = object->AddComponent<DragWatcher>();
     scroll->contentRect = MakeBox(world, "Content", object, 0, 0, 3240, 600)->GetComponent<RectTransform>();
     RunFrame(world);
   }
-  void TearDown() override { Time::Reset(); }
 
   // Presses at x, then moves by dx each frame for `frames` frames; optionally lets go.
   void Drag(float x, float dx, int frames, bool release = true) {
@@ -52,7 +51,8 @@ class Scroll : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) RunFrame(world);
   }
 
-  World world;
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  World& world = runtime.world();
   ScrollView* scroll = nullptr;
   DragWatcher* watcher = nullptr;
 };
