@@ -8,6 +8,7 @@
 #include "ads/AdsInitialize.h"
 #include "ads/ScriptedAds.h"
 #include "platform/core/Time.h"
+#include "support/TestRuntime.h"
 
 using platform::ads::AdError;
 using platform::ads::AdReward;
@@ -19,7 +20,6 @@ namespace {
 class AdsRewardedTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Time::Reset();
     AdsInitialize::REWARDED_ID = "unit";
     visible = AdsRewarded::onAdVisible.Connect(this, this, [this](bool v) { raised.push_back(v ? "visible" : "hidden"); });
     failed = AdsRewarded::onRewardedShowFailed.Connect(this, this, [this] { raised.push_back("showFailed"); });
@@ -28,7 +28,6 @@ class AdsRewardedTest : public ::testing::Test {
   void TearDown() override {
     service.OnDestroy();
     AdsInitialize::REWARDED_ID.clear();
-    platform::Time::Reset();
   }
   // Frames of the service's own clock (its retries).
   void Seconds(double s) {
@@ -38,6 +37,7 @@ class AdsRewardedTest : public ::testing::Test {
     }
   }
 
+  platform::Runtime runtime{test_support::CodeRuntimeOptions()};
   ads_test::ScriptedAds sdk;
   AdsRewarded service;
   std::vector<std::string> raised;

@@ -9,7 +9,6 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Time.h"
 #include "platform/device/RecordedTrace.h"
-#include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsStore.h"
 #include "run/TargetTestSupport.h"
 #include "run/Weapon.h"
@@ -18,6 +17,7 @@
 #include "shop/ShopElementVideos.h"
 #include "shop/UnlockerKills.h"
 #include "ui/PanelCloser.h"
+#include "support/TestRuntime.h"
 
 using namespace run_test;
 namespace fs = std::filesystem;
@@ -37,6 +37,7 @@ class WeaponContent {
       std::ofstream(_root / "templates" / (std::string(name) + ".json"))
           << R"({"name": ")" << name << R"(", "children": [{"name": "Trail", "components": [{"type": "ParticleSystem"}]}]})";
     _library = std::make_unique<platform::ContentLibrary>(_root);
+    // On purpose: these two templates alone are the content, not a whole game's for a runtime to load.
     platform::ContentLibrary::SetCurrent(_library.get());
   }
   ~WeaponContent() {
@@ -55,12 +56,6 @@ class WeaponContent {
 
 class WeaponSpawnerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::Time::Reset();
-    platform::PrefsStore::Install(prefs.get());
-  }
-  void TearDown() override { platform::PrefsStore::Install(nullptr); }
-
   // The pivot with the spawner under it, the sword authored as the first-start weapon.
   void Load() {
     world.BeginLoad();
@@ -75,10 +70,10 @@ class WeaponSpawnerTest : public ::testing::Test {
   platform::SceneObject* Trail() const { return spawner->current()->FindChild("Trail"); }
   std::vector<nlohmann::json> Switches() const { return trace->Args("channel", "WeaponSpawner.onWeaponSwitch"); }
 
-  std::unique_ptr<platform::PrefsDatabase> prefs = platform::PrefsDatabase::OpenInMemory();
   std::unique_ptr<RecordedTrace> trace = std::make_unique<RecordedTrace>();
   WeaponContent content;
-  platform::World world;
+  platform::Runtime runtime{test_support::CodeRuntimeOptions()};
+  platform::World& world = runtime.world();
   platform::SceneObject* pivot = nullptr;
   Weapon* weapon = nullptr;
   WeaponSpawner* spawner = nullptr;

@@ -253,7 +253,10 @@ class ShopTest : public uikit_test::UiKitTest {
 // at its next start.
 class StoreFlushes {
  public:
-  explicit StoreFlushes(const std::filesystem::path& dir) : _dir(dir), _prefs(PrefsDatabase::Open(dir)) {
+  // On purpose: a store on disk stands in for the runtime's one in memory, and the runtime's
+  // store comes back at the end.
+  explicit StoreFlushes(const std::filesystem::path& dir)
+      : _dir(dir), _prefs(PrefsDatabase::Open(dir)), _previous(PrefsStore::Installed()) {
     PrefsStore::Install(_prefs.get());
     Trace::SetSink([this](const std::string& line) {
       if (json::parse(line)["name"] == "prefs save") _snapshots.push_back(OnDisk());
@@ -261,7 +264,7 @@ class StoreFlushes {
   }
   ~StoreFlushes() {
     Trace::SetSink(nullptr);
-    PrefsStore::Install(nullptr);
+    PrefsStore::Install(_previous);
   }
   // Each flush is traced before it writes, so a snapshot shows what the flush before it wrote.
   std::vector<json> Snapshots() {
@@ -278,6 +281,7 @@ class StoreFlushes {
 
   std::filesystem::path _dir;
   std::unique_ptr<PrefsDatabase> _prefs;
+  PrefsDatabase* _previous;
   std::vector<json> _snapshots;
 };
 
