@@ -11,20 +11,16 @@
 #include "platform/core/World.h"
 #include "platform/device/RecordedTrace.h"
 #include "platform/audio/AudioTestSupport.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 
 namespace {
 
-// Sources without a device: the game's view of a sound is its clip's length.
+// Sources without a device (a headless runtime starts sound silent): the game's view of a sound
+// is its clip's length.
 class SilentAudioSource : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Time::Reset();
-    Audio::Init(/*silent=*/true);
-  }
-  void TearDown() override { Audio::Shutdown(); }
-
   AudioSource* MakeSource(const std::string& objectName, float length) {
     _clip.name = "sounds/test.wav";
     _clip.length = length;
@@ -36,7 +32,8 @@ class SilentAudioSource : public ::testing::Test {
     for (; seconds > 1e-9; seconds -= 0.1) Time::Advance(std::min(seconds, 0.1));
   }
 
-  World world;
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  World& world = runtime.world();
   RecordedTrace trace;
   AudioClip _clip;
 };

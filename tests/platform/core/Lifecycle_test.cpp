@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "support/Frames.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 
@@ -41,11 +42,9 @@ using test_support::RunFrame;
 
 class Lifecycle : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Time::Reset();
-    g_log.clear();
-  }
-  World world;
+  void SetUp() override { g_log.clear(); }
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  World& world = runtime.world();
 };
 
 TEST_F(Lifecycle, SceneLoadCreatesAndEnablesEverythingBeforeAnyStart) {

@@ -14,6 +14,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/TestRuntime.h"
 
 namespace physics_test {
 
@@ -55,10 +56,7 @@ inline const bool kBeginLogRegistered = [] {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Time::Reset();
-    Begins().clear();
-  }
+  void SetUp() override { Begins().clear(); }
 
   // A dynamic ball with a circle collider and a begin log.
   SceneObject* Ball(const std::string& name, Vec2 at, float radius = 0.25f, bool trigger = false) {
@@ -91,7 +89,8 @@ class PhysicsTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) physics.Simulate(dt);
   }
 
-  World world;
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  World& world = runtime.world();
   PhysicsWorld& physics = world.Service<PhysicsWorld>();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/CaseNames.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using render_test::Rgb;
@@ -23,7 +24,6 @@ const Rgb kSky{51, 102, 153};
 class SpriteFrame : public ::testing::Test {
  protected:
   void SetUp() override {
-    Time::Reset();
     SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
     camera = cameraObject->AddComponent<Camera>();
@@ -41,7 +41,8 @@ class SpriteFrame : public ::testing::Test {
     return r;
   }
 
-  World world;
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  World& world = runtime.world();
   Camera* camera = nullptr;
   render_test::Canvas canvas{108, 192};
   render_test::PictureDir pictures;
