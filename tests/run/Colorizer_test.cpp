@@ -36,7 +36,7 @@ void ExpectNear(Color actual, Color expected) {
 class ColorizerTest : public run_feedback_test::FeedbackTest {
  protected:
   ColorizerTest() {
-    platform::Random::Seed(7);
+    platform::Random::Seed(7);  // on purpose: the colours these tests expect are seed 7's
     colors.color1 = FOREGROUND;
     colors.color2 = BACKGROUND;
     auto* cameraObject = world.CreateObject("Camera");

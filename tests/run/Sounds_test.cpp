@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoundsTest, AnEnemyCutPlaysEitherVariantAndTheSeedDecidesWhich) {
   MakeSounds();
   auto cutWithSeed = [&](uint64_t seed) {
-    platform::Random::Seed(seed);
+    platform::Random::Seed(seed);  // on purpose: the seed is what this test varies
     Emoji::onKill.Raise(Emotion::Enemy);
     return Played().back();
   };

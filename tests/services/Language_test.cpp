@@ -73,6 +73,7 @@ TEST_P(LanguageTest, TheDeviceLanguagePicksEveryText) {
     ASSERT_TRUE(platform::SystemLanguage::Override(c.code));
   }
   platform::ContentLibrary library(_root);
+  // On purpose: the language is picked while this library, written by the test, loads.
   platform::ContentLibrary::SetCurrent(&library);
   platform::World world;
   library.LoadSceneFile("scenes/start.json", world);

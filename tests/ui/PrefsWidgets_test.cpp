@@ -178,9 +178,11 @@ class TemplateContent {
       "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 200]}}]
     })";
     _library = std::make_unique<ContentLibrary>(_root);
+    // On purpose: this one template is the content, not a whole game's for a runtime to load.
     ContentLibrary::SetCurrent(_library.get());
   }
   ~TemplateContent() {
+    ContentLibrary::SetCurrent(nullptr);  // nothing may reach the library once it is gone
     _library.reset();
     std::error_code ignored;
     std::filesystem::remove_all(_root, ignored);

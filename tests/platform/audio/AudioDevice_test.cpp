@@ -29,6 +29,7 @@ namespace {
 class AudioDevice : public ::testing::Test {
  protected:
   void SetUp() override {
+    // By hand: these tests open the sound device, which a headless runtime keeps silent.
     Time::Reset();
     audio_test::WriteSineWav(_wav.path(), 0.2);
     _clip = {"sounds/tone.wav", _wav.path().string(), 0.2f};

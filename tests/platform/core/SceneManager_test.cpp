@@ -11,6 +11,7 @@ namespace {
 class SceneLoading : public ::testing::Test {
  protected:
   void SetUp() override {
+    // On purpose: these tests are about the scene list itself, so they install a small one.
     SceneManager::Install(
         [this](int index, World& w) {
           ++builds;

@@ -50,6 +50,7 @@ class LocalizationTest : public ::testing::Test {
   // Loads the scene with a fresh library; the world must be made after this.
   ContentLibrary& Library() {
     _library = std::make_unique<ContentLibrary>(_root);
+    // On purpose: each test writes its own few files and reads them with a fresh library.
     ContentLibrary::SetCurrent(_library.get());
     return *_library;
   }

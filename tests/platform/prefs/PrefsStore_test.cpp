@@ -13,6 +13,7 @@ using nlohmann::json;
 using platform::PrefsDatabase;
 using platform::PrefsStore;
 
+// On purpose: these tests are about installing the store, so they install it by hand.
 TEST(PrefsStore, WorksInMemoryWithNothingInstalledAndTracesEachSave) {
   PrefsStore::Install(nullptr);
   PrefsStore::DeleteAll();

@@ -132,7 +132,7 @@ TEST_F(TextDrawing, IconsDrawInTheirOwnColoursAtTextHeight) {
 
 TEST_F(TextDrawing, GuiLabelsAreInCanvasPixelsAndLastOnlyTheirFrame) {
   World world;
-  Time::Reset();
+  Time::Reset();  // by hand: a runtime would close the fonts the fixture's canvas still holds
   Time::Advance(1.0 / 60.0);
   canvas.renderer().SetViewport({0, 0, 54, 96});  // a twentieth of the canvas
   style.color = {1, 1, 1, 1};
