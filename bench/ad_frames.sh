@@ -9,13 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${1:-build}/moodcut"
-work=$(mktemp -d)
 source bench/xvfb.sh
-cleanup() {
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # A virtual display unless there is a real one.
 [ -n "${DISPLAY:-}" ] || start_xvfb "$work"
 

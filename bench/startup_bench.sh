@@ -9,13 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${1:-build}/moodcut"
 runs="${2:-5}"
-work=$(mktemp -d)
 source bench/xvfb.sh
-cleanup() {
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 first_drawn() { awk -F, 'NR == 2 {print $6}' "$1"; }
 spread() { sort -g | awk '{v[NR] = $1} END {printf "%.0f / %.0f / %.0f", v[1], v[int((NR + 1) / 2)], v[NR]}'; }

@@ -17,13 +17,7 @@ minimal="$build/moodcut_minimal_window"
 command -v Xvfb >/dev/null || { echo "window_bench: needs Xvfb (apt-get install xvfb)" >&2; exit 2; }
 [ -x "$game" ] && [ -x "$minimal" ] || { echo "window_bench: build $game and $minimal first" >&2; exit 2; }
 
-work=$(mktemp -d)
 source bench/xvfb.sh
-cleanup() {
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
 start_xvfb "$work"
 
 # min / median / max of the numbers on stdin

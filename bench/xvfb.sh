@@ -1,7 +1,9 @@
-# Sourced by the window benchmarks. `start_xvfb WORK` starts a virtual X display (Xvfb) for the
-# rest of the script, logging to WORK/xvfb.log, exports DISPLAY and the SDL drivers, and waits
-# until the display takes connections. Call `stop_xvfb` from the script's exit trap.
+# Sourced by the window benchmarks. Sourcing it makes a scratch folder, `$work`, that goes (with
+# any display started) when the script exits. `start_xvfb WORK` starts a virtual X display (Xvfb)
+# for the rest of the script, logging to WORK/xvfb.log, exports DISPLAY and the SDL drivers, and
+# waits until the display takes connections.
 xvfb_pid=""
+work=$(mktemp -d)
 
 start_xvfb() {
   local display=$((90 + RANDOM % 400))
@@ -17,3 +19,9 @@ start_xvfb() {
 stop_xvfb() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
+
+cleanup() {
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
