@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ads/AdSdk.h"
+#include "platform/overlay/OverlayPainter.h"
 #include "platform/overlay/OverlayStack.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
@@ -11,7 +12,6 @@
 namespace platform::ads {
 
 namespace {
-constexpr SDL_FRect kCloseRect{900, 60, 130, 130};
 constexpr SDL_FRect kCountdownRect{50, 60, 130, 130};
 constexpr SDL_FRect kFullCanvas{0, 0, 1080, 1920};
 constexpr Color kBackground{0.07f, 0.06f, 0.12f, 1};
@@ -30,7 +30,7 @@ void AdVideoScreen::Open(const AdVideo& video) {
 
 void AdVideoScreen::Close() { _overlays.Close(this); }
 
-std::vector<ModalOverlay::Control> AdVideoScreen::Controls() const { return {Control{CLOSE_BUTTON, kCloseRect}}; }
+std::vector<ModalOverlay::Control> AdVideoScreen::Controls() const { return {Control{CLOSE_BUTTON, OverlayPainter::CLOSE_BUTTON_RECT}}; }
 
 void AdVideoScreen::OnClick(const std::string& control) {
   if (control == CLOSE_BUTTON) _sdk.CloseVideo();
@@ -65,8 +65,7 @@ void AdVideoScreen::Draw(Renderer& renderer) {
     renderer.FillRect(CanvasRect(renderer, kCountdownRect), kDisc);
     renderer.Text().Draw(style, std::to_string(left), CanvasRect(renderer, kCountdownRect));
   }
-  renderer.FillRect(CanvasRect(renderer, kCloseRect), kDisc);
-  renderer.Text().Draw(style, "\u00d7", CanvasRect(renderer, kCloseRect));
+  OverlayPainter(renderer).CloseButton(64, kWhite);
 }
 
 }  // namespace platform::ads

@@ -14,10 +14,8 @@ namespace platform {
 
 namespace {
 constexpr SDL_FRect kScreen{0, 0, 1080, 1920};
-constexpr SDL_FRect kClose{900, 60, 130, 130};
 constexpr SDL_FRect kTitle{60, 120, 840, 130};
 constexpr Color kBackground{0.07f, 0.09f, 0.16f, 0.97f};
-constexpr Color kDisc{1, 1, 1, 0.18f};
 }  // namespace
 
 void ServicesScreen::Open(GameServicesClient::Screen screen, GameServicesClient& client) {
@@ -32,7 +30,7 @@ void ServicesScreen::Open(GameServicesClient::Screen screen, GameServicesClient&
   world->Service<OverlayStack>().Open(std::move(opened));
 }
 
-std::vector<ModalOverlay::Control> ServicesScreen::Controls() const { return {Control{CLOSE_BUTTON, kClose}}; }
+std::vector<ModalOverlay::Control> ServicesScreen::Controls() const { return {Control{CLOSE_BUTTON, OverlayPainter::CLOSE_BUTTON_RECT}}; }
 
 void ServicesScreen::OnClick(const std::string& control) {
   if (control == CLOSE_BUTTON) Close();
@@ -51,8 +49,7 @@ void ServicesScreen::Draw(Renderer& renderer) {
   OverlayPainter paint(renderer);
   paint.Fill(kScreen, kBackground);
   paint.Label(Localization::Text(TitleKey()), kTitle, 84, kText, TextAlign::MiddleLeft);
-  paint.Fill(kClose, kDisc);
-  paint.Label("\u00d7", kClose, 84, kText);
+  paint.CloseButton(84, kText);
   DrawBody(paint);
 }
 

@@ -24,4 +24,9 @@ void OverlayPainter::Picture(const Sprite* sprite, const SDL_FRect& canvas, Colo
   if (sprite) _renderer.DrawSprite(*sprite, ModalOverlay::CanvasRect(_renderer, canvas), tint);
 }
 
+void OverlayPainter::CloseButton(float size, Color cross) {
+  Fill(CLOSE_BUTTON_RECT, Color{1, 1, 1, 0.18f});
+  Label("\u00d7", CLOSE_BUTTON_RECT, size, cross);
+}
+
 }  // namespace platform

@@ -22,6 +22,11 @@ class OverlayPainter {
              TextAlign align = TextAlign::MiddleCenter, bool wrap = false);
   // Nothing when there is no sprite.
   void Picture(const Sprite* sprite, const SDL_FRect& canvas, Color tint);
+  // The round close control every full-screen platform screen has at its top right, at
+  // CLOSE_BUTTON_RECT: a faint disc with a cross of `size` canvas pixels.
+  void CloseButton(float size, Color cross);
+
+  static constexpr SDL_FRect CLOSE_BUTTON_RECT{900, 60, 130, 130};
 
  private:
   Renderer& _renderer;
