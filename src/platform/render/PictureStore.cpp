@@ -32,7 +32,21 @@ void PictureStore::Preload(const std::vector<std::string>& paths) {
     ++_asked;
   }
   _stopping = false;
-  if (!_queue.empty() && !_worker.joinable()) _worker = std::thread(&PictureStore::Work, this);
+  if (!_queue.empty() && !_worker) {
+    _worker = SDL_CreateThread(
+        [](void* store) {
+          static_cast<PictureStore*>(store)->Work();
+          return 0;
+        },
+        "pictures", this);
+    if (!_worker) {
+      // Without a thread every picture is decoded where it is taken, and nothing waits.
+      SDL_Log("cannot start the picture decoder: %s", SDL_GetError());
+      for (const std::string& path : _queue) _entries.erase(path);
+      _done += _queue.size();
+      _queue.clear();
+    }
+  }
   _changed.notify_all();
 }
 
@@ -106,7 +120,10 @@ void PictureStore::Clear() {
     _queue.clear();
     _changed.notify_all();
   }
-  if (_worker.joinable()) _worker.join();
+  if (_worker) {
+    SDL_WaitThread(_worker, nullptr);
+    _worker = nullptr;
+  }
   std::lock_guard lock(_mutex);
   _entries.clear();
   _taken.clear();

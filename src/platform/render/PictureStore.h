@@ -8,7 +8,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -68,7 +67,9 @@ class PictureStore {
   size_t _untakenBytes = 0;
   bool _decoding = false;
   bool _stopping = false;
-  std::thread _worker;
+  // An SDL thread, not a std::thread: SDL frees the per-thread error text that a failed decode
+  // leaves only for threads it started itself.
+  SDL_Thread* _worker = nullptr;
 };
 
 }  // namespace platform
