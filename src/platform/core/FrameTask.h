@@ -67,6 +67,8 @@ struct NextFrame {
 };
 
 struct WaitForSeconds {
+  // A constructor, so that WaitForSeconds(x) builds on compilers without aggregate parentheses.
+  explicit WaitForSeconds(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(FrameTask::Handle h) const {

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/ads/AdBehaviour.h"
+#include "platform/core/DecimalText.h"
 
 namespace platform {
 
@@ -13,9 +15,15 @@ namespace {
 template <class N>
 N Number(const std::string& option, const std::string& text) {
   N value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) throw UsageError(option + " takes a number, not \"" + text + "\"");
+  bool read = false;
+  if constexpr (std::is_floating_point_v<N>) {
+    read = ReadDecimal(text, value);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    read = ec == std::errc() && ptr == end;
+  }
+  if (!read) throw UsageError(option + " takes a number, not \"" + text + "\"");
   return value;
 }
 

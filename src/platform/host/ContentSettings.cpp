@@ -40,7 +40,10 @@ void ApplyContentSettings(ContentLibrary& content) {
   if (!std::filesystem::is_regular_file(content.Root() / kFile, ec)) return;
   const nlohmann::json& settings = content.Document(kFile);
   if (!settings.is_object()) Fail(content, "expected an object of settings");
-  for (const auto& [key, value] : settings.items()) {
+  for (const auto& item : settings.items()) {
+    // Named, not a structured binding: lambdas below capture them, which some compilers refuse.
+    const std::string& key = item.key();
+    const nlohmann::json& value = item.value();
     if (key == "defaultFont") {
       if (!value.is_string()) Fail(content, "defaultFont: expected a font file name");
       TextRenderer::SetDefaultFont(LookUp(content, key, [&] { return content.FindFont(value.get<std::string>()); }));

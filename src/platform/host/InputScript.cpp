@@ -1,12 +1,12 @@
 #include "platform/host/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "platform/core/DecimalText.h"
 #include "platform/core/ShortText.h"
 
 namespace platform {
@@ -32,8 +32,7 @@ struct LineReader {
     if (i >= words.size()) Fail(std::string("missing ") + what);
     const std::string& w = words[i];
     double value = 0;
-    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
-    if (ec != std::errc() || ptr != w.data() + w.size() || !std::isfinite(value))
+    if (!ReadDecimal(w, value) || !std::isfinite(value))
       Fail(std::string(what) + " must be a number, not \"" + ShortText(w) + "\"");
     return value;
   }

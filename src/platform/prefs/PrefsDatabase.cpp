@@ -1,15 +1,15 @@
 #include "platform/prefs/PrefsDatabase.h"
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "platform/core/DecimalText.h"
 #include "platform/core/Log.h"
 #include "platform/core/ShortText.h"
 #include "platform/prefs/PrefsFile.h"
@@ -28,7 +28,7 @@ constexpr const char* kTypeNames[] = {"an integer", "a float", "a text"};
 // Floats compare by their bits so that -0 replaces 0 and a NaN is never "already stored".
 bool SameValue(const PrefsValue& a, const PrefsValue& b) {
   if (a.index() != b.index()) return false;
-  if (const float* x = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*x) == std::bit_cast<uint32_t>(std::get<float>(b));
+  if (const float* x = std::get_if<float>(&a)) return std::memcmp(x, &std::get<float>(b), sizeof(float)) == 0;
   return a == b;
 }
 
@@ -36,10 +36,8 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 // 0.10000000149011612.
 double ShortestDecimal(float value) {
   if (!std::isfinite(value)) return value;
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
   double result = value;
-  std::from_chars(text, written.ptr, result);
+  ReadDecimal(fmt::format("{}", value), result);
   return result;
 }
 

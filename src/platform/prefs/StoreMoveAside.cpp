@@ -40,9 +40,11 @@ bool AnyNameTaken(const fs::path& target) {
 // Renames without ever replacing `to`, so an earlier broken store is never lost, even when
 // another process picks the same name at the same moment.
 std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   const int error = errno;
   if (error != EINVAL && error != ENOSYS) return {error, std::generic_category()};
+#endif
   // The file system cannot refuse to replace; checking first is the best left.
   if (Exists(to)) return std::make_error_code(std::errc::file_exists);
   std::error_code result;
