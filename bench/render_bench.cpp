@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "platform/content/Assets.h"
+#include "Offscreen.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/Runtime.h"
 #include "platform/render/BlendSpan.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
@@ -45,13 +47,13 @@ Sprite ContentSprite(const std::string& name, float pixelsPerUnit) {
 
 // A game-like scene: faces with bubbles thrown about, three bursts, a score and a price text.
 struct Scene {
-  World world;
+  Runtime runtime{RuntimeOptions{}};  // seed 1
+  World& world = runtime.world();
   std::deque<Sprite> sprites;  // stable addresses: textures are cached per handle
   std::vector<ParticleSystem*> bursts;
   Font font{"fonts/Comfortaa-Bold.ttf", kContent + "/fonts/Comfortaa-Bold.ttf"};
 
   Scene() {
-    Random::Seed(1);
     SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>()->backgroundColor = {0.95f, 0.85f, 0.3f, 1};
@@ -107,27 +109,11 @@ struct Scene {
   }
 };
 
-// drawDirectly: the Renderer is handed the surface and draws into it itself.
-struct Output {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  Renderer* renderer;
-  explicit Output(bool drawDirectly) : renderer(new Renderer(sdl, drawDirectly ? surface : nullptr)) {
-    renderer->SetViewport({0, 0, 1080, 1920});
-    Renderer::SetCurrent(renderer);
-  }
-  ~Output() {
-    delete renderer;
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
-};
-
 // state.range(0): 0 keeps every text the same; 1 changes one readout every frame (a frame-time
 // display), which rasterises that one text each frame. state.range(1): 1 draws directly.
 void BM_DrawGameFrame(benchmark::State& state) {
-  Output output(state.range(1) != 0);
   Scene scene;
+  bench::Offscreen output(scene.runtime, state.range(1) != 0);
   std::vector<const Sprite*> icons{&scene.sprites.back(), &scene.sprites.back()};
   TextRenderer::SetIconSheet(icons);
   int frame = 0;
@@ -150,9 +136,10 @@ Sprite SlicedSprite(const std::string& name, float border) {
 // A menu: two counters and three buttons as tinted nine-slices, a 860 px logo, a 480 px play
 // button pulsing by up to 5 % in groups, with its icon, and a text. state.range(0): 1 draws directly.
 void BM_DrawMenuFrame(benchmark::State& state) {
-  Output output(state.range(0) != 0);
+  Runtime runtime{RuntimeOptions{}};
+  bench::Offscreen output(runtime, state.range(0) != 0);
   Renderer& r = *output.renderer;
-  World world;
+  World& world = runtime.world();
   SceneObject* cameraObject = world.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->AddComponent<Camera>()->backgroundColor = {0.08f, 0.1f, 0.17f, 1};
@@ -191,8 +178,8 @@ BENCHMARK(BM_DrawMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // sprites, one blend of its drawn box (a face or bubble 120 px per unit) from rows of its
 // picture, with the SSE2 spans the direct path uses; no sampling, sorting or scene work.
 void BM_DrawGameFrameFloor(benchmark::State& state) {
-  Output output(true);
   Scene scene;
+  bench::Offscreen output(scene.runtime, true);
   scene.Step();
   std::vector<std::pair<SDL_Rect, std::shared_ptr<const PixelImage>>> boxes;
   for (SpriteRenderer* r : scene.world.FindObjectsOfType<SpriteRenderer>()) {

@@ -23,7 +23,7 @@ struct AutoplayedGame {
   int traced = 0;  // trace lines of the watched name since the last ask
   std::string watched;
   Runtime runtime{Options()};
-  bench::Offscreen output{/*drawDirectly=*/true};
+  bench::Offscreen output{runtime, /*drawDirectly=*/true};
 
   RuntimeOptions Options() {
     RuntimeOptions options;

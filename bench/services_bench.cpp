@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/gameservices/GameServicesClient.h"
 #include "platform/gameservices/ServicesCatalogue.h"
 #include "platform/gameservices/ServicesStore.h"
+#include "platform/host/Runtime.h"
 #include "run/Score.h"
 #include "services/EventsSender.h"
 #include "services/LeaderboardsSender.h"
@@ -28,36 +28,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A signed-in player with the game's catalogue and senders, over a store on disk.
+// A signed-in player with the game's senders, over a store on disk; with a catalogue of its own,
+// or none (any identifier is taken).
 struct SignedIn {
-  explicit SignedIn(platform::GameServicesClient::Pacing pacing) : dir(fs::temp_directory_path() / ("moodcut-services-bench-" + std::to_string(getpid()))) {
-    fs::remove_all(dir);
-    platform::SetLogToStderr(false);
-    store = platform::ServicesStore::Open(dir);
-    client = std::make_unique<platform::GameServicesClient>(*store, false, pacing);
-    platform::GameServicesClient::Install(client.get());
-    platform::ServicesCatalogue::SetCurrent(platform::ServicesCatalogue::FromJson(
-        nlohmann::json{{"achievements", {{{"name", "UNLOCK_KILLS"}, {"id", "a1"}}}},
-                       {"events", {{{"name", "EventKillsEarned"}, {"id", "e1"}}, {{"name", "EventGemsEarned"}, {"id", "e2"}}}},
-                       {"leaderboards", {{{"name", "SendToLeaderboard"}, {"id", "l1"}}}}},
-        "bench"));
+  explicit SignedIn(platform::GameServicesClient::Pacing pacing, bool catalogue = true)
+      : dir(fs::temp_directory_path() / ("moodcut-services-bench-" + std::to_string(getpid()))),
+        runtime(Options(dir, pacing, catalogue)),
+        client(&runtime.gameServices()) {
     platform::SceneObject* services = world.CreateObject("Services");
     services->AddComponent<PlayServices>();
     services->AddComponent<EventsSender>();
     services->AddComponent<LeaderboardsSender>();
     world.RunPendingStarts();
   }
-  ~SignedIn() {
-    platform::GameServicesClient::Install(nullptr);
-    platform::ServicesCatalogue::SetCurrent({});
-    client.reset();
-    store.reset();
+  ~SignedIn() { fs::remove_all(dir); }
+  static platform::RuntimeOptions Options(const fs::path& dir, platform::GameServicesClient::Pacing pacing, bool catalogue) {
     fs::remove_all(dir);
+    platform::RuntimeOptions options;
+    options.dataDir = dir;
+    options.logToStderr = false;
+    options.servicesPacing = pacing;
+    if (catalogue)
+      options.servicesCatalogue = platform::ServicesCatalogue::FromJson(
+          nlohmann::json{{"achievements", {{{"name", "UNLOCK_KILLS"}, {"id", "a1"}}}},
+                         {"events", {{{"name", "EventKillsEarned"}, {"id", "e1"}}, {{"name", "EventGemsEarned"}, {"id", "e2"}}}},
+                         {"leaderboards", {{{"name", "SendToLeaderboard"}, {"id", "l1"}}}}},
+          "bench");
+    return options;
   }
   fs::path dir;
-  std::unique_ptr<platform::ServicesStore> store;
-  std::unique_ptr<platform::GameServicesClient> client;
-  platform::World world;
+  platform::Runtime runtime;
+  platform::GameServicesClient* client;
+  platform::World& world = runtime.world();
 };
 
 // Each iteration timed on its own, so that the slowest one (a slow sync) shows beside the median:
@@ -100,8 +102,7 @@ BENCHMARK(BM_ServicesRunEndWrittenDirectly)->Unit(benchmark::kMillisecond)->Iter
 
 // A first unlock (a new row) each time; repeating an unlock is the same write.
 void Unlocks(benchmark::State& state, Pacing pacing) {
-  SignedIn player(pacing);
-  platform::ServicesCatalogue::SetCurrent({});  // no catalogue: any identifier is taken
+  SignedIn player(pacing, /*catalogue=*/false);
   int next = 0;
   TimeEach(state, [&] {
     PlayServices::UnlockAchievement("achievement-" + std::to_string(next++));

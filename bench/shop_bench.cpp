@@ -46,7 +46,7 @@ struct Game {
     PictureStore::Shared().Wait();
     runtime.StepFrames(60);
     if (draw) {
-      output = std::make_unique<Offscreen>();
+      output = std::make_unique<Offscreen>(runtime);
       Draw();
     }
   }

@@ -12,7 +12,6 @@
 
 #include "Offscreen.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/Runtime.h"
@@ -41,19 +40,16 @@ RuntimeOptions ShowcaseOptions() {
 struct Showcase {
   Runtime runtime{ShowcaseOptions()};  // first made, last gone: the output's SDL goes before it
   World& world = runtime.world();
-  Offscreen output;
+  Offscreen output{runtime};
   FrameLoop& loop = runtime.loop();
 
   Showcase() {
     loop.SetHooks({{}, [this] { DrawFrame(world, *output.renderer); }, {}, {}});
     Reload();
   }
-  ~Showcase() { world.UnloadScene(); }
-  void Reload() {
-    world.UnloadScene();
-    Time::Reset();
-    runtime.content()->LoadScene(0, world);
-  }
+  ~Showcase() { world.UnloadScene(); }  // the scene's objects go before the output
+  // The scene starts again; the clock runs on.
+  void Reload() { runtime.LoadScene(0); }
 };
 
 void BM_DrawShowcaseFrame(benchmark::State& state) {

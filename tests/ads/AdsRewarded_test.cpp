@@ -37,8 +37,8 @@ class AdsRewardedTest : public ::testing::Test {
     }
   }
 
-  platform::Runtime runtime{test_support::CodeRuntimeOptions()};
-  ads_test::ScriptedAds sdk;
+  platform::Runtime runtime{ads_test::WithScriptedAds(test_support::CodeRuntimeOptions())};
+  ads_test::ScriptedAds& sdk = ads_test::ScriptedAdsOf(runtime);
   AdsRewarded service;
   std::vector<std::string> raised;
   platform::ScopedConnection visible, failed;

@@ -32,6 +32,7 @@ namespace {
 // "the reward ran" reads as `visibility->isActive == false`.
 class RewardButtonsTest : public UiKitTest {
  protected:
+  RewardButtonsTest() : UiKitTest(ads_test::WithScriptedAds()) {}
   void SetUp() override {
     UiKitTest::SetUp();
     AdsInitialize::REWARDED_ID = "unit";
@@ -73,7 +74,7 @@ class RewardButtonsTest : public UiKitTest {
   }
   bool Rewarded() const { return !visibility->isActive; }
 
-  ads_test::ScriptedAds sdk;
+  ads_test::ScriptedAds& sdk = ads_test::ScriptedAdsOf(runtime());
   AdsRewarded service;
   World world;
   SceneObject* slot = nullptr;

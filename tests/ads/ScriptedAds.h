@@ -8,14 +8,12 @@
 
 #include "platform/ads/AdProvider.h"
 #include "platform/ads/RewardedAd.h"
+#include "platform/host/Runtime.h"
 
 namespace ads_test {
 
 class ScriptedAds final : public platform::ads::AdProvider {
  public:
-  ScriptedAds() { SetCurrent(this); }
-  ~ScriptedAds() override { SetCurrent(nullptr); }
-
   std::vector<std::shared_ptr<platform::ads::RewardedAd>> loads, shows, destroys;
   bool offFrameLoop = false;  // reports come from the SDK's thread
   std::vector<std::function<void()>> handedOver;
@@ -42,5 +40,14 @@ class ScriptedAds final : public platform::ads::AdProvider {
   }
   platform::ads::RewardedAd& Last() { return *loads.back(); }
 };
+
+// Runtime options whose game makes its ads with a ScriptedAds, which the runtime owns.
+inline platform::RuntimeOptions WithScriptedAds(platform::RuntimeOptions options = {}) {
+  options.adProvider = std::make_shared<ScriptedAds>();
+  return options;
+}
+inline ScriptedAds& ScriptedAdsOf(platform::Runtime& runtime) {
+  return static_cast<ScriptedAds&>(*runtime.options().adProvider);
+}
 
 }  // namespace ads_test

@@ -1,5 +1,5 @@
 #pragma once
-// A world with the game-services client over a store in memory, the game's catalogue, and the
+// A runtime with the game-services client over a store in memory, the game's catalogue, and the
 // trace's "services.*" calls and log lines collected.
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Trace.h"
 #include "platform/core/World.h"
 #include "platform/gameservices/GameServicesClient.h"
 #include "platform/gameservices/ServicesCatalogue.h"
 #include "platform/gameservices/ServicesStore.h"
+#include "platform/host/Runtime.h"
 #include "support/Frames.h"
 #include "support/Process.h"
 
@@ -25,23 +25,10 @@ inline platform::ServicesCatalogue GameCatalogue() {
 
 class ServicesWorld {
  public:
-  explicit ServicesWorld(bool offline = false)
-      : store(platform::ServicesStore::OpenInMemory()), client(*store, offline) {
-    platform::ServicesCatalogue::SetCurrent(GameCatalogue());
-    platform::GameServicesClient::Install(&client);
+  explicit ServicesWorld(bool offline = false) : runtime(Options(offline)) {
     client.SetPresenter([this](platform::GameServicesClient::Screen screen, platform::GameServicesClient&) {
       screens.push_back(screen);
     });
-    platform::Trace::SetSink([this](const std::string& line) {
-      const nlohmann::json j = nlohmann::json::parse(line);
-      const std::string name = j["name"];
-      if (j["kind"] == "log" || name.rfind("services.", 0) == 0) calls.push_back(name + " " + j["args"].dump());
-    });
-  }
-  ~ServicesWorld() {
-    platform::Trace::SetSink(nullptr);
-    platform::GameServicesClient::Install(nullptr);
-    platform::ServicesCatalogue::SetCurrent({});
   }
 
   // Every component added to `object` is created, enabled and started.
@@ -57,11 +44,25 @@ class ServicesWorld {
     return platform::ServicesCatalogue::IdOf(platform::ServicesCatalogue::Current().events, name);
   }
 
-  std::unique_ptr<platform::ServicesStore> store;
-  platform::GameServicesClient client;
-  platform::World world;
   std::vector<std::string> calls;
   std::vector<platform::GameServicesClient::Screen> screens;
+  platform::Runtime runtime;
+  platform::ServicesStore* store = &runtime.servicesStore();
+  platform::GameServicesClient& client = runtime.gameServices();
+  platform::World& world = runtime.world();
+
+ private:
+  platform::RuntimeOptions Options(bool offline) {
+    platform::RuntimeOptions options;
+    options.offline = offline;
+    options.servicesCatalogue = GameCatalogue();
+    options.traceSink = [this](const std::string& line) {
+      const nlohmann::json j = nlohmann::json::parse(line);
+      const std::string name = j["name"];
+      if (j["kind"] == "log" || name.rfind("services.", 0) == 0) calls.push_back(name + " " + j["args"].dump());
+    };
+    return options;
+  }
 };
 
 }  // namespace services_test

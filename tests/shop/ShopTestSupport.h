@@ -85,6 +85,7 @@ class ShopContext final : public LoadContext {
 
 class ShopTest : public uikit_test::UiKitTest {
  protected:
+  using uikit_test::UiKitTest::UiKitTest;
   World world;
   std::map<std::string, std::unique_ptr<ShopData>> lists;
   ShopContext context{world, lists};

@@ -15,6 +15,7 @@ using platform::ads::AdReward;
 
 class VideoOffers : public ShopTest {
  protected:
+  VideoOffers() : ShopTest(ads_test::WithScriptedAds()) {}
   void SetUp() override {
     ShopTest::SetUp();
     AdsInitialize::REWARDED_ID = "unit";
@@ -56,7 +57,7 @@ class VideoOffers : public ShopTest {
   }
   const std::string& Price() { return Get<Text>("Price").text; }
 
-  ads_test::ScriptedAds sdk;
+  ads_test::ScriptedAds& sdk = ads_test::ScriptedAdsOf(runtime());
   AdsRewarded service;
 };
 

@@ -117,10 +117,14 @@ class ChannelRecorder {
   platform::ScopedConnection _heard;
 };
 
-// A fresh clock and an empty preference store in memory for each test.
+// A fresh clock and an empty preference store in memory for each test, or the runtime `options` ask for.
 class UiKitTest : public ::testing::Test {
+ protected:
+  explicit UiKitTest(platform::RuntimeOptions options = {}) : _runtime(std::move(options)) {}
+  platform::Runtime& runtime() { return _runtime; }
+
  private:
-  platform::Runtime _runtime{platform::RuntimeOptions{}};
+  platform::Runtime _runtime;
 };
 
 }  // namespace uikit_test

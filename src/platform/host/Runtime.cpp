@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "platform/ads/AdProvider.h"
+#include "platform/ads/AdBehaviour.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/ComponentType.h"
@@ -24,9 +26,11 @@
 #include "platform/host/HostSettings.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/review/ReviewPrompt.h"
 #include "platform/review/ReviewService.h"
 #include "platform/render/Gui.h"
 #include "platform/render/PictureStore.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/EventSystem.h"
 
@@ -86,28 +90,36 @@ void Runtime::Build() {
   // The local game services and review service keep their data beside the preferences.
   _servicesStore = _options.dataDir.empty() ? ServicesStore::OpenInMemory() : ServicesStore::Open(_options.dataDir);
   using Pacing = GameServicesClient::Pacing;
-  const Pacing pacing = !_options.servicesWriter ? Pacing::Immediate
-                        : _options.headless     ? Pacing::Lockstep
-                                                : Pacing::FreeRunning;
+  const Pacing pacing = _options.servicesPacing ? *_options.servicesPacing
+                        : !_options.servicesWriter ? Pacing::Immediate
+                        : _options.headless       ? Pacing::Lockstep
+                                                  : Pacing::FreeRunning;
   _gameServices = std::make_unique<GameServicesClient>(*_servicesStore, _options.offline, pacing);
   GameServicesClient::Install(_gameServices.get());
   ReviewService::Install(_servicesStore.get(), _options.offline);
   Time::Reset();
+  Time::timeScale = _options.timeScale;
   Random::Seed(_options.seed);
+  ads::AdProvider::SetCurrent(_options.adProvider.get());
   g_current = this;
 
   _world = std::make_unique<World>();
-  if (_options.contentDir.empty()) return;
-  _content = std::make_unique<ContentLibrary>(FindContentDir(_options.contentDir));
-  ContentLibrary::SetCurrent(_content.get());
-  ApplyContentSettings(*_content);  // first: the icon sheet is what texts are checked against
-  if (_options.preloadContent) _content->Preload();
-  SceneManager::Install(
-      [this](int index, World& w) {
-        PreparePictures(index);
-        _content->LoadScene(index, w);
-      },
-      static_cast<int>(_content->Scenes().size()));
+  if (!_options.contentDir.empty()) {
+    _content = std::make_unique<ContentLibrary>(FindContentDir(_options.contentDir));
+    ContentLibrary::SetCurrent(_content.get());
+    ApplyContentSettings(*_content);  // first: the icon sheet is what texts are checked against
+    if (_options.preloadContent) _content->Preload();
+    SceneManager::Install(
+        [this](int index, World& w) {
+          PreparePictures(index);
+          _content->LoadScene(index, w);
+        },
+        static_cast<int>(_content->Scenes().size()));
+  } else if (_options.sceneBuilder) {
+    SceneManager::Install(_options.sceneBuilder, _options.sceneCount);
+  }
+  if (_options.fixedDeltaTime) Time::fixedDeltaTime = *_options.fixedDeltaTime;
+  if (_options.servicesCatalogue) ServicesCatalogue::SetCurrent(*_options.servicesCatalogue);
 }
 
 Runtime::~Runtime() { Teardown(); }
@@ -119,6 +131,11 @@ void Runtime::Teardown() {
   // Channels are static: nothing the scene joined may be heard by the next runtime.
   for (ChannelBase* channel : ChannelBase::All()) channel->Clear();
   SceneManager::Reset();
+  ads::AdProvider::SetCurrent(nullptr);
+  Renderer::SetCurrent(nullptr);
+  ServicesCatalogue::SetCurrent({});
+  ReviewPrompt::SetStarSprite(nullptr);
+  ads::AdBehaviour::SetFromContent({});
   ContentLibrary::SetCurrent(nullptr);
   TextRenderer::SetIconSheet({});
   TextRenderer::SetDefaultFont(nullptr);
@@ -152,6 +169,12 @@ int Runtime::SceneCount() const { return SceneManager::SceneCount(); }
 
 void Runtime::PreparePictures(int index) {
   if (_options.decodePictures && _content) PictureStore::Shared().Preload(_content->ScenePictures(index));
+}
+
+void Runtime::DrawWith(Renderer* renderer) { Renderer::SetCurrent(renderer); }
+
+void Runtime::StopDrawingWith(const Renderer& renderer) {
+  if (Renderer::Current() == &renderer) Renderer::SetCurrent(nullptr);
 }
 
 FrameLoop& Runtime::loop() { return _world->Service<FrameLoop>(); }

@@ -24,17 +24,23 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/device/Application.h"
+#include "platform/gameservices/GameServicesClient.h"
+#include "platform/gameservices/ServicesCatalogue.h"
 #include "platform/host/FrameLoop.h"
 
 namespace platform {
 
+namespace ads {
+class AdProvider;
+}
 class ContentLibrary;
-class GameServicesClient;
 class PrefsDatabase;
+class Renderer;
 class ServicesStore;
 class World;
 
@@ -57,10 +63,23 @@ struct RuntimeOptions {
   // The game services write on a thread of their own (lockstep when headless), and whoever sets
   // the loop's hooks calls gameServices().Sync() once a frame. Without it they write at once.
   bool servicesWriter = false;
+  // Overrides the pacing the two settings above give (benchmarks compare them).
+  std::optional<GameServicesClient::Pacing> servicesPacing;
   // Frames will be drawn: pictures are decoded on a worker ahead of each scene.
   bool decodePictures = false;
   std::function<void(const std::string&)> traceSink;
   bool logToStderr = true;
+
+  // What content would otherwise give, for runtimes whose objects are built in code:
+  // the physics step (unset: the content's, else 0.02 s), the game speed at the start,
+  // the services catalogue (unset: the content's, else none) and a scene list.
+  std::optional<float> fixedDeltaTime;
+  float timeScale = 1.0f;
+  std::optional<ServicesCatalogue> servicesCatalogue;
+  std::function<void(int index, World& world)> sceneBuilder;  // used when there is no contentDir
+  int sceneCount = 0;
+  // The ad SDK the game's ads are made with while the runtime lives (a stand-in, in tests).
+  std::shared_ptr<ads::AdProvider> adProvider;
 };
 
 class Runtime {
@@ -79,6 +98,7 @@ class Runtime {
   FrameLoop& loop();
   PrefsDatabase& prefs() { return *_prefs; }
   GameServicesClient& gameServices() { return *_gameServices; }
+  ServicesStore& servicesStore() { return *_servicesStore; }
   ContentLibrary* content() { return _content.get(); }
   const RuntimeOptions& options() const { return _options; }
 
@@ -87,6 +107,12 @@ class Runtime {
   int SceneCount() const;
   // Starts decoding the pictures of a scene ahead of its load (when frames are drawn).
   void PreparePictures(int index);
+
+  // The renderer the camera measures the screen by, until another (or none) is given; drawing
+  // code that owns a renderer hands it over here, and forgets it with StopDrawingWith before the
+  // renderer goes. The runtime forgets it when it goes.
+  void DrawWith(Renderer* renderer);
+  void StopDrawingWith(const Renderer& renderer);
 
   // Frames of `seconds` each, through the game's frame loop.
   void Step(double seconds = kFrame);

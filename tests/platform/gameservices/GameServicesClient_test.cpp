@@ -20,7 +20,8 @@ GameServicesClient& SignIn(GameServicesClient& client) {
 }
 
 TEST(GameServicesClient, WithAWriterTheOutcomesComeAtSyncInTheOrderOfTheCalls) {
-  platform::ServicesCatalogue::SetCurrent({});
+  const platform::ServicesCatalogue& none = platform::ServicesCatalogue::Current();  // any identifier is taken
+  ASSERT_TRUE(none.achievements.empty() && none.events.empty() && none.leaderboards.empty());
   auto store = ServicesStore::OpenInMemory();
   GameServicesClient client(*store, false, GameServicesClient::Pacing::Lockstep);
   SignIn(client);

@@ -7,6 +7,7 @@
 
 #include "RenderTestSupport.h"
 #include "platform/render/SoftwareDrawing.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using render_test::Rgb;
@@ -26,10 +27,10 @@ const Rgb kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 25
 class DirectDrawing : public ::testing::Test {
  protected:
   void SetUp() override { canvas.Clear(kBlack); }
-  void TearDown() override { Renderer::SetCurrent(nullptr); }
   Renderer& renderer() { return canvas.renderer(); }
 
-  render_test::Canvas canvas{120, 120, true};
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  render_test::Canvas canvas{runtime, 120, 120, true};
   render_test::PictureDir pictures;
 };
 
@@ -115,13 +116,14 @@ TEST_F(DirectDrawing, APulseReusesAFewCopies) {
 
 // The same picture drawn by SDL and directly: close everywhere but along edges.
 TEST(DirectDrawingMatchesSdl, ScaledTurnedAndTintedFaces) {
+  Runtime runtime{test_support::CodeRuntimeOptions()};
   render_test::PictureDir pictures;
   const Sprite face = pictures.Make("face", 50, 50, [](int x, int y) {
     const int dx = x - 25, dy = y - 25;
     if (dx * dx + dy * dy > 24 * 24) return kBlack;
     return (x / 10 + y / 10) % 2 ? Rgb{240, 180, 40} : Rgb{60, 40, 30};
   });
-  render_test::Canvas sdl{200, 200}, direct{200, 200, true};
+  render_test::Canvas sdl{runtime, 200, 200}, direct{runtime, 200, 200, true};
   for (render_test::Canvas* canvas : {&sdl, &direct}) {
     canvas->Clear({40, 200, 150});
     canvas->renderer().DrawSprite(face, {10, 10, 80, 80}, {});

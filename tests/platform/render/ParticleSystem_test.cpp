@@ -20,14 +20,14 @@ const Rgb kBackground{0, 0, 0};
 
 class Particles : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { AddCamera(world); }
+  static void AddCamera(World& world) {
     SceneObject* cameraObject = world.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
   }
-  void TearDown() override { Renderer::SetCurrent(nullptr); }
 
-  ParticleSystem* Burst(int count, Vec2 at = {}) {
+  static ParticleSystem* Burst(World& world, int count, Vec2 at = {}) {
     SceneObject* object = world.CreateObject("Burst");
     object->transform().localPosition = {at.x, at.y, 0};
     auto system = std::make_unique<ParticleSystem>();
@@ -37,6 +37,7 @@ class Particles : public ::testing::Test {
     system->startLifetime = 0.5f;
     return object->AddComponent(std::move(system));
   }
+  ParticleSystem* Burst(int count, Vec2 at = {}) { return Burst(world, count, at); }
   void Frame() { test_support::RunFrame(world); }
   int LitPixels(render_test::Canvas& canvas) {
     int lit = 0;
@@ -123,16 +124,15 @@ TEST_F(Particles, ActiveInChildrenSkipsInactiveObjects) {
 
 TEST_F(Particles, TheSameSeedDrawsTheSameBurst) {
   auto draw = [&](uint64_t seed) {
-    Random::Seed(seed);  // on purpose: the seed is what this test compares
-    render_test::Canvas canvas(108, 192);
-    ParticleSystem* system = Burst(40);
+    Runtime seeded{test_support::CodeRuntimeOptions(seed)};
+    AddCamera(seeded.world());
+    render_test::Canvas canvas(seeded, 108, 192);
+    ParticleSystem* system = Burst(seeded.world(), 40);
     system->startSizeMin = system->startSizeMax = 0.3f;
     system->gravityModifier = 1;
     system->Play();
-    for (int i = 0; i < 10; ++i) Frame();
-    DrawFrame(world, canvas.renderer());
-    world.Destroy(&system->gameObject());
-    world.EndFrame();
+    seeded.StepFrames(10);
+    DrawFrame(seeded.world(), canvas.renderer());
     EXPECT_GT(LitPixels(canvas), 0);
     return canvas.Pixels();
   };
@@ -142,7 +142,7 @@ TEST_F(Particles, TheSameSeedDrawsTheSameBurst) {
 }
 
 TEST_F(Particles, GravityPullsABurstDown) {
-  render_test::Canvas canvas(108, 192);
+  render_test::Canvas canvas(runtime, 108, 192);
   ParticleSystem* system = Burst(30);
   system->startSpeedMin = system->startSpeedMax = 0;
   system->startSizeMin = system->startSizeMax = 0.5f;
@@ -156,7 +156,7 @@ TEST_F(Particles, GravityPullsABurstDown) {
 }
 
 TEST_F(Particles, MaterialColourTintsParticlesAndTrailColourTheRibbon) {
-  render_test::Canvas canvas(108, 192);
+  render_test::Canvas canvas(runtime, 108, 192);
   SceneObject* blade = world.CreateObject("Blade");
   auto system = std::make_unique<ParticleSystem>();
   system->loop = true;

@@ -13,6 +13,7 @@
 
 #include "platform/content/Assets.h"
 #include "support/Process.h"
+#include "platform/host/Runtime.h"
 #include "platform/render/Renderer.h"
 
 namespace render_test {
@@ -23,19 +24,22 @@ struct Rgb {
   friend std::ostream& operator<<(std::ostream& o, Rgb c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 };
 
-// A surface of `width` x `height` with a software renderer and a platform::Renderer on it; the
-// viewport is the whole surface unless set otherwise. `drawDirectly`: the Renderer is handed the
-// surface, as the offscreen frame does, and draws into it itself.
+// A surface of `width` x `height` with a software renderer and a platform::Renderer on it, which
+// `runtime` draws with while the canvas lives; the viewport is the whole surface unless set
+// otherwise. `drawDirectly`: the Renderer is handed the surface, as the offscreen frame does, and
+// draws into it itself. Made after the runtime and gone before it: the runtime's libraries outlive
+// the fonts and textures the renderer holds.
 class Canvas {
  public:
-  Canvas(int width, int height, bool drawDirectly = false) {
+  Canvas(platform::Runtime& runtime, int width, int height, bool drawDirectly = false) : _runtime(runtime) {
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     _sdl = SDL_CreateSoftwareRenderer(_surface);
     _renderer = std::make_unique<platform::Renderer>(_sdl, drawDirectly ? _surface : nullptr);
     _renderer->SetViewport({0, 0, width, height});
-    platform::Renderer::SetCurrent(_renderer.get());
+    _runtime.DrawWith(_renderer.get());
   }
   ~Canvas() {
+    _runtime.StopDrawingWith(*_renderer);
     _renderer.reset();
     SDL_DestroyRenderer(_sdl);
     SDL_FreeSurface(_surface);
@@ -58,6 +62,7 @@ class Canvas {
   }
 
  private:
+  platform::Runtime& _runtime;
   SDL_Surface* _surface = nullptr;
   SDL_Renderer* _sdl = nullptr;
   std::unique_ptr<platform::Renderer> _renderer;

@@ -29,7 +29,6 @@ class SpriteFrame : public ::testing::Test {
     camera = cameraObject->AddComponent<Camera>();
     camera->backgroundColor = {0.2f, 0.4f, 0.6f, 1.0f};
   }
-  void TearDown() override { Renderer::SetCurrent(nullptr); }
 
   SpriteRenderer* Place(const Sprite& sprite, Vec2 at, Color tint = {}, int order = 0) {
     SceneObject* object = world.CreateObject("Sprite");
@@ -44,7 +43,7 @@ class SpriteFrame : public ::testing::Test {
   Runtime runtime{test_support::CodeRuntimeOptions()};
   World& world = runtime.world();
   Camera* camera = nullptr;
-  render_test::Canvas canvas{108, 192};
+  render_test::Canvas canvas{runtime, 108, 192};
   render_test::PictureDir pictures;
 };
 
@@ -67,7 +66,7 @@ TEST_F(SpriteFrame, BackgroundSpritesAndTint) {
 }
 
 TEST_F(SpriteFrame, LetterboxBarsAreBlackAndTheWorldIsClipped) {
-  render_test::Canvas wide(200, 192);
+  render_test::Canvas wide(runtime, 200, 192);
   wide.renderer().SetViewport({46, 0, 108, 192});
   const Sprite white = pictures.Solid("white", 4, 4, kWhite, 4.0f);
   Place(white, {-4.5f, 0});  // straddles the left edge of the viewport
@@ -169,7 +168,8 @@ TEST_F(SpriteFrame, NineSliceKeepsCornersAndStretchesTheCentre) {
 }
 
 TEST(CameraMapping, ScreenAndWorldRoundTrip) {
-  World world;
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  World& world = runtime.world();
   SceneObject* object = world.CreateObject("Main Camera");
   object->tag = "MainCamera";
   object->transform().localPosition = {1, -2, -10};
@@ -183,8 +183,8 @@ TEST(CameraMapping, ScreenAndWorldRoundTrip) {
   const Vec2 back = camera->ScreenToWorld(camera->WorldToScreen({3.5f, 4.25f}, viewport), viewport);
   EXPECT_FLOAT_EQ(back.x, 3.5f);
   EXPECT_FLOAT_EQ(back.y, 4.25f);
-  // Without a renderer, screen means the reference canvas.
-  Renderer::SetCurrent(nullptr);
+  // Without a renderer (the runtime was given none), screen means the reference canvas.
+  ASSERT_EQ(Renderer::Current(), nullptr);
   EXPECT_FLOAT_EQ(camera->WorldToScreen({1, -2 + 1}).y, 960.0f - 120.0f);
 }
 

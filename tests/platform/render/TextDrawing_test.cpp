@@ -10,6 +10,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Gui.h"
 #include "platform/render/TextRenderer.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using render_test::Rgb;
@@ -27,10 +28,6 @@ class TextDrawing : public ::testing::Test {
     style.font = &font;
     style.size = 24;
   }
-  void TearDown() override {
-    TextRenderer::SetIconSheet({});
-    Renderer::SetCurrent(nullptr);
-  }
   // Counts pixels that are not black inside a rectangle, and the reddest of them.
   int Lit(const SDL_Rect& r) {
     int lit = 0;
@@ -39,9 +36,10 @@ class TextDrawing : public ::testing::Test {
     return lit;
   }
 
+  Runtime runtime{test_support::CodeRuntimeOptions()};  // its teardown forgets the icon sheet
   Font font;
   TextStyle style;
-  render_test::Canvas canvas{200, 100};
+  render_test::Canvas canvas{runtime, 200, 100};
 };
 
 TEST_F(TextDrawing, EachStringIsRasterisedOnceWhateverItsColour) {
@@ -131,8 +129,7 @@ TEST_F(TextDrawing, IconsDrawInTheirOwnColoursAtTextHeight) {
 }
 
 TEST_F(TextDrawing, GuiLabelsAreInCanvasPixelsAndLastOnlyTheirFrame) {
-  World world;
-  Time::Reset();  // by hand: a runtime would close the fonts the fixture's canvas still holds
+  World& world = runtime.world();
   Time::Advance(1.0 / 60.0);
   canvas.renderer().SetViewport({0, 0, 54, 96});  // a twentieth of the canvas
   style.color = {1, 1, 1, 1};

@@ -10,6 +10,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using namespace ui_test;
@@ -28,11 +29,11 @@ Image* Fill(World& world, SceneObject* parent, const std::string& name, float x,
 class CanvasDrawing : public ::testing::Test {
  protected:
   void SetUp() override { output.Clear(kBlack); }
-  void TearDown() override { Renderer::SetCurrent(nullptr); }
   void Draw() { DrawCanvases(world, output.renderer()); }
 
-  render_test::Canvas output{108, 192};
-  World world;
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  World& world = runtime.world();
+  render_test::Canvas output{runtime, 108, 192};
 };
 
 TEST_F(CanvasDrawing, HigherSortOrderAndLaterSiblingsLieOnTop) {
