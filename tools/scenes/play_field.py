@@ -28,7 +28,8 @@ def data_assets(face_counts, bubble_count):
 
 def emoji_template():
     """One pooled target: a face on a dynamic body with its trigger, and the phrase bubble's
-    box trigger on the same body."""
+    box trigger on the same body. The bubble's picture is drawn upright and inside the view
+    (BubbleOnScreen); its box turns with the target."""
     return obj("Emoji", [
         comp("Rigidbody2D", isKinematic=True, gravityScale=0.55, mass=1.0, angularDrag=0.0),
         comp("CircleCollider2D", isTrigger=True, radius=0.55),
@@ -41,6 +42,7 @@ def emoji_template():
         obj("Bubble", [
             comp("SpriteRenderer", sprite="sprites/bubbles/bubble_00.png", sortingOrder=ORDER_BUBBLE),
             comp("BoxCollider2D", isTrigger=True, size=[1.3, 0.7], offset=[0, 0.05]),
+            comp("BubbleOnScreen", _margin=0.1),
         ], position=(0.75, 0.85)),
     ], active=False)
 
