@@ -37,6 +37,8 @@ class FrameOutput {
 
 // Saves what the renderer drew as a PNG.
 bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file);
+// Saves a surface (of any pixel format) as a PNG.
+bool SaveSurfacePng(SDL_Surface* picture, const std::filesystem::path& file);
 
 // The game area inside an output of the given size: the 1080:1920 canvas, scaled to fit, with bars.
 SDL_Rect LetterboxViewport(int outputWidth, int outputHeight);

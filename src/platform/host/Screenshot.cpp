@@ -5,6 +5,13 @@
 
 namespace platform {
 
+namespace {
+bool Saved(bool ok, const std::filesystem::path& file) {
+  if (!ok) LogLine("could not write the screenshot " + file.string() + ": " + SDL_GetError());
+  return ok;
+}
+}  // namespace
+
 bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
@@ -13,8 +20,14 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::filesystem::path& file) 
   bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
             IMG_SavePNG(surface, file.c_str()) == 0;
   SDL_FreeSurface(surface);
-  if (!ok) LogLine("could not write the screenshot " + file.string() + ": " + SDL_GetError());
-  return ok;
+  return Saved(ok, file);
+}
+
+bool SaveSurfacePng(SDL_Surface* picture, const std::filesystem::path& file) {
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ABGR8888, 0);
+  const bool ok = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  if (surface) SDL_FreeSurface(surface);
+  return Saved(ok, file);
 }
 
 SDL_Rect LetterboxViewport(int outputWidth, int outputHeight) {

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/device/Display.h"
 #include "platform/host/FrameOutput.h"
+#include "platform/host/SoftwareWindowFrame.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -15,27 +17,39 @@ namespace {
 // window stops the frame loop until it is shown again.
 class WindowOutput final : public FrameOutput {
  public:
-  WindowOutput(SDL_Window* window, SDL_Renderer* sdl) : _window(window), _sdl(sdl), _renderer(sdl) {
+  // Draws through `sdl`, or, when it is null, with the game's software drawing (SoftwareWindowFrame).
+  WindowOutput(SDL_Window* window, SDL_Renderer* sdl) : _window(window), _sdl(sdl) {
+    if (sdl)
+      _renderer = std::make_unique<Renderer>(sdl);
+    else
+      _software = std::make_unique<SoftwareWindowFrame>(window);
     _last = SDL_GetPerformanceCounter();
   }
   ~WindowOutput() override {
-    if (Renderer::Current() == &_renderer) Renderer::SetCurrent(nullptr);
+    if (Renderer::Current() == _renderer.get()) Renderer::SetCurrent(nullptr);
+    _software.reset();
+    _renderer.reset();
     if (_target) SDL_DestroyTexture(_target);
-    SDL_DestroyRenderer(_sdl);
+    if (_sdl) SDL_DestroyRenderer(_sdl);
     SDL_DestroyWindow(_window);
   }
 
   // The game area of the window; with a rendering size asked for below the screen's, the frame
-  // is drawn into a texture that much smaller and scaled up to the area when presented.
+  // is drawn that much smaller and scaled up to the area when presented.
   Renderer* FrameRenderer(long long) override {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_sdl, &w, &h);
-    _letterbox = LetterboxViewport(w, h);
-    _scaled = UseScaledTarget();
+    const SDL_Point output = OutputSize();
+    _letterbox = LetterboxViewport(output.x, output.y);
+    const std::optional<SDL_Point> scaled = ScaledSize();
+    if (_software) {
+      Renderer* renderer = _software->Begin(scaled ? scaled->x : _letterbox.w, scaled ? scaled->y : _letterbox.h);
+      Renderer::SetCurrent(renderer);
+      return renderer;
+    }
+    _scaled = scaled && UseScaledTarget(*scaled);
     SDL_SetRenderTarget(_sdl, _scaled ? _target : nullptr);
-    _renderer.SetViewport(_scaled ? SDL_Rect{0, 0, _targetW, _targetH} : _letterbox);
-    Renderer::SetCurrent(&_renderer);
-    return &_renderer;
+    _renderer->SetViewport(_scaled ? SDL_Rect{0, 0, _targetW, _targetH} : _letterbox);
+    Renderer::SetCurrent(_renderer.get());
+    return _renderer.get();
   }
 
   void PumpEvents(const Events& events) override {
@@ -44,6 +58,7 @@ class WindowOutput final : public FrameOutput {
   }
 
   bool Present(const std::filesystem::path& shot) override {
+    if (_software) return _software->Show(_letterbox, shot);
     if (_scaled) {
       SDL_SetRenderTarget(_sdl, nullptr);
       SDL_RenderSetViewport(_sdl, nullptr);
@@ -61,10 +76,12 @@ class WindowOutput final : public FrameOutput {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     if (Display::vSyncCount != _vSync) {
       _vSync = Display::vSyncCount;
-      SDL_RenderSetVSync(_sdl, _vSync > 0 ? 1 : 0);
+      if (_sdl) SDL_RenderSetVSync(_sdl, _vSync > 0 ? 1 : 0);
     }
-    // With vertical sync on, presenting paces the frames; otherwise the target frame rate does.
-    const double target = (_vSync == 0 && Display::targetFrameRate > 0) ? 1.0 / Display::targetFrameRate : 0.0;
+    // With vertical sync on, presenting paces the frames (a window surface has none to wait
+    // for: there the display's refresh rate does); otherwise the target frame rate does.
+    double target = (_vSync == 0 && Display::targetFrameRate > 0) ? 1.0 / Display::targetFrameRate : 0.0;
+    if (_vSync > 0 && _software) target = 1.0 / RefreshRate();
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _last) / frequency;
     if (elapsed < target) {
       SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
@@ -80,21 +97,40 @@ class WindowOutput final : public FrameOutput {
   }
 
  private:
+  // The window's drawable pixels (more than its size on a high-density screen).
+  SDL_Point OutputSize() const {
+    if (_software) return _software->OutputSize();
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(_sdl, &size.x, &size.y);
+    return size;
+  }
+
+  int RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                                   : 60;
+  }
+
   // The share of the screen's resolution the game asked to render at (ResolutionScaler), applied
-  // to the game area; a texture of that size is made when the size changes. False (draw straight
-  // into the window) at full size, or when no such texture can be made.
-  bool UseScaledTarget() {
+  // to the game area; none at full size.
+  std::optional<SDL_Point> ScaledSize() const {
     const std::optional<Resolution> asked = Display::RequestedResolution();
     const int screenW = Display::ScreenWidth();
-    if (!asked || asked->width <= 0 || screenW <= 0 || asked->width >= screenW) return false;
+    if (!asked || asked->width <= 0 || screenW <= 0 || asked->width >= screenW) return std::nullopt;
     const float share = static_cast<float>(asked->width) / static_cast<float>(screenW);
-    const int w = std::max(1, static_cast<int>(static_cast<float>(_letterbox.w) * share));
-    const int h = std::max(1, static_cast<int>(static_cast<float>(_letterbox.h) * share));
-    if (w != _targetW || h != _targetH) {
+    return SDL_Point{std::max(1, static_cast<int>(static_cast<float>(_letterbox.w) * share)),
+                     std::max(1, static_cast<int>(static_cast<float>(_letterbox.h) * share))};
+  }
+
+  // A texture of the scaled size, made when the size changes. False (draw straight into the
+  // window) when no such texture can be made.
+  bool UseScaledTarget(SDL_Point size) {
+    if (size.x != _targetW || size.y != _targetH) {
       if (_target) SDL_DestroyTexture(_target);
-      _target = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-      _targetW = w;
-      _targetH = h;
+      _target = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+      _targetW = size.x;
+      _targetH = size.y;
       if (!_target) LogLine(std::string("drawing at full size: no texture to scale up from: ") + SDL_GetError());
     }
     return _target != nullptr;
@@ -114,15 +150,14 @@ class WindowOutput final : public FrameOutput {
   }
   // Window coordinates to renderer output pixels (they differ on high-density screens).
   Vec2 MouseToCanvas(int x, int y) const {
-    int ww = 1, wh = 1, ow = 1, oh = 1;
+    int ww = 1, wh = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
-    SDL_GetRendererOutputSize(_sdl, &ow, &oh);
-    return ToCanvas(x * static_cast<float>(ow) / ww, y * static_cast<float>(oh) / wh);
+    const SDL_Point output = OutputSize();
+    return ToCanvas(x * static_cast<float>(output.x) / std::max(1, ww), y * static_cast<float>(output.y) / std::max(1, wh));
   }
   Vec2 TouchToCanvas(float nx, float ny) const {
-    int ow = 1, oh = 1;
-    SDL_GetRendererOutputSize(_sdl, &ow, &oh);
-    return ToCanvas(nx * ow, ny * oh);
+    const SDL_Point output = OutputSize();
+    return ToCanvas(nx * output.x, ny * output.y);
   }
   static int Finger(SDL_FingerID id) { return static_cast<int>(id % 1000) + 1; }  // 0 is the mouse
 
@@ -180,8 +215,9 @@ class WindowOutput final : public FrameOutput {
   }
 
   SDL_Window* _window;
-  SDL_Renderer* _sdl;
-  Renderer _renderer;
+  SDL_Renderer* _sdl;                             // null when drawing in software
+  std::unique_ptr<Renderer> _renderer;            // drawing through _sdl
+  std::unique_ptr<SoftwareWindowFrame> _software;  // or drawing in software
   SDL_Rect _letterbox{0, 0, 1080, 1920};  // the game area in window output pixels
   SDL_Texture* _target = nullptr;          // the smaller frame, when the game renders below full size
   int _targetW = 0, _targetH = 0;
@@ -191,6 +227,18 @@ class WindowOutput final : public FrameOutput {
   bool _hidden = false;
   bool _resumed = false;
 };
+
+// The game's software drawing beats SDL's renderer where no GPU draws: when there is no
+// accelerated renderer, or its GL rasterises on the CPU (each sprite a textured quad that the
+// driver then rasterises at present). A renderer picked by hand (SDL_RENDER_DRIVER) is kept,
+// unless it is SDL's own software one.
+bool DrawInSoftware(SDL_Renderer* sdl) {
+  if (!sdl) return true;
+  SDL_RendererInfo info;
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+    return SDL_GetRendererInfo(sdl, &info) == 0 && std::string(info.name) == "software";
+  return RasterisesOnTheCpu(sdl);
+}
 
 }  // namespace
 
@@ -208,7 +256,14 @@ std::unique_ptr<FrameOutput> MakeWindowOutput(const std::string& title) {
   }
   SDL_SetWindowMinimumSize(window, 270, 480);
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (DrawInSoftware(sdl)) {
+    if (sdl) SDL_DestroyRenderer(sdl);
+    // The window's own pixels, shown straight (not through a GL texture made for them).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window)) return std::make_unique<WindowOutput>(window, nullptr);
+    LogLine(std::string("no window surface to draw in: ") + SDL_GetError());
+    sdl = SDL_CreateRenderer(window, -1, 0);
+  }
   if (!sdl) {
     LogLine(std::string("no renderer for the window: ") + SDL_GetError());
     SDL_DestroyWindow(window);

@@ -1,0 +1,120 @@
+#include "platform/host/SoftwareWindowFrame.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/host/FrameOutput.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+namespace {
+// The window surfaces whose pixels are laid out as the frame's (the X byte of RGB888 is unused).
+bool SameLayoutAsFrame(const SDL_Surface* surface) {
+  return surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888;
+}
+
+// Black over what `area` leaves of the surface.
+void FillBars(SDL_Surface* surface, const SDL_Rect& area) {
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const SDL_Rect bars[4] = {{0, 0, surface->w, area.y},
+                            {0, area.y + area.h, surface->w, surface->h - area.y - area.h},
+                            {0, area.y, area.x, area.h},
+                            {area.x + area.w, area.y, surface->w - area.x - area.w, area.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+}
+}  // namespace
+
+SoftwareWindowFrame::~SoftwareWindowFrame() { Release(); }
+
+void SoftwareWindowFrame::Release() {
+  if (Renderer::Current() == _renderer.get()) Renderer::SetCurrent(nullptr);
+  _renderer.reset();
+  if (_sdl) SDL_DestroyRenderer(_sdl);
+  if (_frame) SDL_FreeSurface(_frame);
+  _sdl = nullptr;
+  _frame = nullptr;
+}
+
+SDL_Point SoftwareWindowFrame::OutputSize() {
+  const SDL_Surface* surface = SDL_GetWindowSurface(_window);
+  return surface ? SDL_Point{surface->w, surface->h} : SDL_Point{0, 0};
+}
+
+Renderer* SoftwareWindowFrame::Begin(int w, int h) {
+  if (_frame && _frame->w == w && _frame->h == h) return _renderer.get();
+  Release();
+  _frame = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (_frame) _sdl = SDL_CreateSoftwareRenderer(_frame);
+  if (!_sdl) {
+    LogLine(std::string("no frame to draw the window in: ") + SDL_GetError());
+    Release();
+    return nullptr;
+  }
+  SDL_SetSurfaceBlendMode(_frame, SDL_BLENDMODE_NONE);
+  _renderer = std::make_unique<Renderer>(_sdl, _frame);  // drawn into directly: see Renderer
+  _renderer->SetViewport({0, 0, _frame->w, _frame->h});
+  return _renderer.get();
+}
+
+void SoftwareWindowFrame::Compose(SDL_Surface* window, const SDL_Rect& area) {
+  FillBars(window, area);
+  SDL_Rect inside;
+  const SDL_Rect whole{0, 0, window->w, window->h};
+  if (!SDL_IntersectRect(&area, &whole, &inside) || !SDL_RectEquals(&inside, &area)) {
+    SDL_Rect to = area;
+    SDL_BlitScaled(_frame, nullptr, window, &to);  // clipped by SDL; a window smaller than its game area
+    return;
+  }
+  if (!SameLayoutAsFrame(window)) {
+    SDL_Rect to = area;
+    SDL_BlitScaled(_frame, nullptr, window, &to);
+    return;
+  }
+  auto* origin = static_cast<Uint8*>(window->pixels) + static_cast<ptrdiff_t>(area.y) * window->pitch + area.x * 4;
+  if (_frame->w == area.w && _frame->h == area.h) {
+    for (int y = 0; y < area.h; ++y)
+      std::memcpy(origin + static_cast<ptrdiff_t>(y) * window->pitch,
+                  static_cast<const Uint8*>(_frame->pixels) + static_cast<ptrdiff_t>(y) * _frame->pitch,
+                  static_cast<size_t>(area.w) * 4);
+    return;
+  }
+  // Rendering below full size: filtered up into the game area, as a GL texture would be.
+  SDL_Surface* view =
+      SDL_CreateRGBSurfaceWithFormatFrom(origin, area.w, area.h, 32, window->pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!view) return;
+  SDL_SoftStretchLinear(_frame, nullptr, view, nullptr);
+  SDL_FreeSurface(view);
+}
+
+bool SoftwareWindowFrame::Show(const SDL_Rect& area, const std::filesystem::path& shot) {
+  SDL_Surface* window = SDL_GetWindowSurface(_window);
+  if (!window || !_frame) return shot.empty();
+  if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
+  Compose(window, area);
+  if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+  const bool ok = shot.empty() || SaveSurfacePng(window, shot);
+  SDL_UpdateWindowSurface(_window);
+  return ok;
+}
+
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  if (!SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast", "swiftshader"})
+    if (lower.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace platform

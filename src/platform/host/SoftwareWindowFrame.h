@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+class Renderer;
+
+// The window's frame drawn by the game's own software drawing (as headless) into a frame of the
+// drawing size, then copied, or stretched when the game renders below full size, into the
+// window's surface and shown. Chosen when the window's GL would itself rasterise on the CPU: one
+// copy a frame costs less there than handing every sprite to a software GL to rasterise.
+class SoftwareWindowFrame {
+ public:
+  explicit SoftwareWindowFrame(SDL_Window* window) : _window(window) {}
+  ~SoftwareWindowFrame();
+  SoftwareWindowFrame(const SoftwareWindowFrame&) = delete;
+  SoftwareWindowFrame& operator=(const SoftwareWindowFrame&) = delete;
+
+  // The window's output size in pixels (0 x 0 when it has no surface).
+  SDL_Point OutputSize();
+  // The renderer for a frame of w x h pixels (made again when the size changes); null when no
+  // frame of that size can be made.
+  Renderer* Begin(int w, int h);
+  // Puts the drawn frame into `area` of the window, black around it, writes it to `shot` if
+  // asked, and shows it. False when the screenshot could not be written.
+  bool Show(const SDL_Rect& area, const std::filesystem::path& shot);
+
+ private:
+  void Release();
+  // Copies (or stretches) the frame into `area` of the window's surface.
+  void Compose(SDL_Surface* window, const SDL_Rect& area);
+
+  SDL_Window* _window;
+  SDL_Surface* _frame = nullptr;
+  SDL_Renderer* _sdl = nullptr;
+  std::unique_ptr<Renderer> _renderer;
+};
+
+// Whether the renderer is one of GL's that rasterise on the CPU (llvmpipe, softpipe, swrast,
+// SwiftShader), read from the GL driver's own name.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer);
+
+}  // namespace platform
