@@ -20,9 +20,7 @@ void Sounds::Describe(platform::TypeBuilder<Sounds>& t) {
       .Field("_killEnemy2", &Sounds::_killEnemy2)
       .Field("_killGem", &Sounds::_killGem)
       .Field("_gameOver", &Sounds::_gameOver)
-      .Field("_unlock", &Sounds::_unlock)
-      .Field("_click", &Sounds::_click);
-  t.Method("PlayClick", &Sounds::PlayClick);
+      .Field("_unlock", &Sounds::_unlock);
 }
 
 // The trace names each sound after the field that holds it.
@@ -30,8 +28,7 @@ void Sounds::Awake() {
   SetVolume();
   const std::pair<platform::AudioSource*, const char*> named[] = {
       {_attack1, "_attack1"},       {_attack2, "_attack2"}, {_killEnemy1, "_killEnemy1"}, {_killEnemy2, "_killEnemy2"},
-      {_killGem, "_killGem"},       {_gameOver, "_gameOver"}, {_unlock, "_unlock"},
-      {_click, "_click"}};
+      {_killGem, "_killGem"},       {_gameOver, "_gameOver"}, {_unlock, "_unlock"}};
   for (const auto& [source, name] : named)
     if (source) source->traceName = name;
 }
@@ -71,8 +68,6 @@ void Sounds::OnFx(Emotion emotion) {
 void Sounds::OnAttack(bool fromLeft) { PlaySound(fromLeft ? _attack1 : _attack2); }
 
 void Sounds::OnMiss() { PlaySound(_gameOver); }
-
-void Sounds::PlayClick() { PlaySound(_click); }
 
 // An unlock cuts the game-over sound short even when muted.
 void Sounds::OnUnlock(int) {

@@ -9,17 +9,14 @@ namespace platform {
 class AudioSource;
 }
 
-// The run's sound effects: swings, cuts, a lost run, a kill-milestone unlock and the buttons'
-// click. Muted by the sound switch of the settings.
+// The run's sound effects: swings, cuts, a lost run and a kill-milestone unlock. Muted by the
+// sound switch of the settings. (The buttons' press sound is ClickSound's.)
 class Sounds : public platform::Component {
  public:
   static void Describe(platform::TypeBuilder<Sounds>& t);
 
   void Awake() override;
   void OnEnable() override;
-
-  // The buttons' press sound (content binds it to every control's pointer down).
-  void PlayClick();
 
  private:
   friend struct SoundsTestAccess;
@@ -40,7 +37,6 @@ class Sounds : public platform::Component {
   platform::AudioSource* _killGem = nullptr;
   platform::AudioSource* _gameOver = nullptr;
   platform::AudioSource* _unlock = nullptr;
-  platform::AudioSource* _click = nullptr;
 
   bool _soundOff = false;
 };

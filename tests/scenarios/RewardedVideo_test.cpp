@@ -93,6 +93,12 @@ TEST_F(ScenarioRewardedVideo, AVideoWatchedToTheEndMultipliesTheHaulOnceAndTheTr
   EXPECT_EQ(prefs["kills"], lost->kills * (extra + 1));
   EXPECT_EQ(prefs["gems"], lost->gems * (extra + 1));
   EXPECT_EQ(t.Count("Score.onScoreUpdate"), 2u);  // the run's end and the reward: once
+  // The video button clicks on the press, as every other button does.
+  const long long press = lost->overFrame + 40;
+  size_t clicksAtThePress = 0;
+  for (const nlohmann::json& line : t.Named("sound"))
+    if (line["frame"] == press && line["args"][0] == "_click") ++clicksAtThePress;
+  EXPECT_EQ(clicksAtThePress, 1u);
 
   test_support::TempDir again;
   const BinaryRun repeat = RunGameScene(again / "data", BinaryRunOptions().Script(script).Frames(lost->overFrame + 600));

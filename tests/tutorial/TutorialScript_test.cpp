@@ -2,6 +2,7 @@
 // the blade's trigger touching a target, so that they do not hang on a swing's timing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -157,6 +158,30 @@ TEST_F(TutorialScript, TheEndCardStoresThePassAndLoadsTheGame) {
   EXPECT_TRUE(game.Get<platform::Canvas>("Loader/LoadingCanvas").enabled());
   ASSERT_TRUE(game.StepUntilTraced("scene load", 2, 2.0));
   EXPECT_EQ(game.trace().Args("scene load").back(), nlohmann::json::array({2}));
+}
+
+// The cards' buttons click on the press, as every button of the game does (and, like theirs,
+// the click follows the sound switch: the test below hears none).
+TEST_F(TutorialScript, EveryCardsButtonClicksWhenPressed) {
+  auto clicks = [&] {
+    const std::vector<std::string> sounds = game.trace().Sequence({"sound"});
+    return std::count(sounds.begin(), sounds.end(), "sound [\"_click\"]");
+  };
+  Load();
+  game.Click("TutorialStartButton");
+  EXPECT_EQ(clicks(), 1);
+  game.Step();
+  Cut(target("Enemy"));
+  for (const char* kind : {"Gem", "Friend"}) {
+    WaitForFreeze(target(kind));
+    const auto before = clicks();
+    game.Click("TutorialHintButton");
+    EXPECT_EQ(clicks(), before + 1) << kind << "'s hint";
+    game.StepSeconds(0.8);
+  }
+  ASSERT_TRUE(script().isFinished());
+  game.Click("TutorialEndButton");
+  EXPECT_EQ(clicks(), 4);
 }
 
 // Swing, cut, sound, buzz and counter of the tutorial (the start swings once), with sound and vibration switched off in the

@@ -1,6 +1,6 @@
 """Rewarded videos in the game scene: the ad unit id, the service, its loading overlay, and the
 Over screen's video button that multiplies the run's haul."""
-from layout import SNOW, VIOLET, action, comp, image, obj, rect, stretch, text
+from layout import SNOW, VIOLET, action, click_sound, comp, image, obj, rect, stretch, text
 
 # The local SDK accepts any id that is not empty.
 REWARDED_UNIT_ID = "moodcut-rewarded-local-1"
@@ -26,7 +26,7 @@ def reward_slot(slot_path):
     """The components and the button of the Over panel's reward slot at `slot_path`."""
     button_path = f"{slot_path}/RewardButton"
     button = obj("RewardButton", [
-        rect((0.5, 0.5), (0, 0), (560, 150)), image(BUTTON, VIOLET, sliced=True),
+        rect((0.5, 0.5), (0, 0), (560, 150)), image(BUTTON, VIOLET, sliced=True), click_sound(),
         comp("Button", onClick=[action(button_path, "RewardedAdButton", "ShowRewarded")]),
         # Once the reward is in, the button is gone for the rest of this run's results.
         comp("RewardedAdButton", _onReward=[action(slot_path, "RewardOver", "GiveReward"),

@@ -153,6 +153,11 @@ def canvas(name, sort, states, children, extra=(), pop=True):
     return obj(name, comps + list(extra), children)
 
 
+# Every scene with buttons holds their press sound on its "Audio" object (play_field.click_audio).
+CLICK_AUDIO = "Audio"
+
+
 def click_sound():
     """A control's press sound, muted with the other sounds by the sound switch."""
-    return comp("PointerDown", onPointerDownEvent=[action("Audio", "Sounds", "PlayClick")])
+    return comp("PointerDown", onPointerDownEvent=[action(CLICK_AUDIO, "ClickSound", "Play")])
+

@@ -1,7 +1,7 @@
 """The world side of the game scene: camera, targets, the weapon, effects, sounds."""
 import json
 
-from layout import CLEAR, DANGER, GEM, GOLD, NIGHT, SNOW, THEME_FG, action, comp, instance, obj
+from layout import CLEAR, CLICK_AUDIO, DANGER, GEM, GOLD, NIGHT, SNOW, THEME_FG, action, comp, instance, obj
 
 POOL_SIZE = 14
 PIVOT = (0.0, -5.5)   # the weapon's grip: low in the centre, so the swing sweeps the targets' path
@@ -106,6 +106,11 @@ def sound(name, clip, volume=0.8):
     return obj(name, [comp("AudioSource", clip=f"sounds/{clip}.wav", volume=volume)])
 
 
+def click_audio():
+    """The buttons' press sound: its component and its source, for the scene's "Audio" object."""
+    return comp("ClickSound", _prefsKey="soundOff", _click=f"{CLICK_AUDIO}/click"), sound("click", "click", 0.5)
+
+
 def play_field(weapons):
     targets = [instance("Emoji", name=f"Emoji {i}", position=(0, 12 + i, 0)) for i in range(POOL_SIZE)]
     return [
@@ -170,10 +175,12 @@ def run_effects():
 
 def audio():
     sounds = {"_attack1": "swing1", "_attack2": "swing2", "_killEnemy1": "cut1", "_killEnemy2": "cut2",
-              "_killGem": "gem", "_gameOver": "game_over", "_unlock": "unlock", "_click": "click"}
-    fields = {field: f"Audio/{field[1:]}" for field in sounds}
-    return obj("Audio", [comp("Sounds", _prefsKey="soundOff", **fields), comp("Vibrator", _prefsKey="vibrationOff")],
-               [sound(field[1:], clip, 0.5 if field == "_click" else 0.8) for field, clip in sounds.items()])
+              "_killGem": "gem", "_gameOver": "game_over", "_unlock": "unlock"}
+    fields = {field: f"{CLICK_AUDIO}/{field[1:]}" for field in sounds}
+    clicks, click = click_audio()
+    return obj(CLICK_AUDIO, [comp("Sounds", _prefsKey="soundOff", **fields), comp("Vibrator", _prefsKey="vibrationOff"),
+                             clicks],
+               [sound(field[1:], clip) for field, clip in sounds.items()] + [click])
 
 
 def load_weapons(content):

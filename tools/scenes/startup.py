@@ -2,9 +2,9 @@
 tutorial, with the consent window's template and the shell kept across scenes."""
 import copy
 
-from layout import (DIM, FONT_LIGHT, GEM, GOLD, MINT, NIGHT, PANEL, PANEL2, SNOW, action, comp, image, label, ltext,
-                    obj, rect, stretch, text)
-from play_field import camera, emoji_template, finish, sound, weapon_pivot
+from layout import (CLICK_AUDIO, DIM, FONT_LIGHT, GEM, GOLD, MINT, NIGHT, PANEL, PANEL2, SNOW, action, comp, image,
+                    label, ltext, obj, rect, stretch, text)
+from play_field import camera, click_audio, emoji_template, finish, sound, weapon_pivot
 from screens import PANEL_SPRITE, glyph, wide_button
 
 LOADER = "Loader"
@@ -147,7 +147,8 @@ def card(index, picture, text_key, button):
 
 def card_button(name, caption_key, behaviour):
     # Every card's button sits at the same place: a press there reaches the card that shows.
-    return wide_button(name, (0.5, 0), (0, 300), caption_key, extra=[*behaviour, comp("ButtonScaler", isActive=True)])
+    return wide_button(name, (0.5, 0), (0, 300), caption_key, extra=[*behaviour, comp("ButtonScaler", isActive=True)],
+                       sound=True)
 
 
 def tutorial_canvas():
@@ -186,8 +187,11 @@ def tutorial_scene(weapons):
         comp("TutorialSounds", **{field: f"{TUTORIAL}/{field[1:]}" for field in sounds}),
         comp("TutorialVibrator"),
     ], [sound(field[1:], clip) for field, clip in sounds.items()])
+    # The cards' buttons click as the game's do.
+    clicks, click = click_audio()
     return {"objects": [
         language(), camera(), obj("Simulation", [comp("BasicSimulation")]),
+        obj(CLICK_AUDIO, [clicks], [click]),
         obj("Targets", [], [tutorial_target(kind, face, bubble) for kind, _, face, bubble, _ in STEPS]),
         finish(TUTORIAL_FINISH_Y),
         weapon_pivot(weapons, TUTORIAL_PIVOT),
