@@ -8,7 +8,7 @@ namespace platform::ads {
 
 AdSdk::AdSdk(AdBehaviour behaviour, Pacing pacing)
     : _behaviour(std::move(behaviour)), _pacing(pacing), _frameLoop(std::this_thread::get_id()) {
-  _worker = std::thread([this] { Work(); });
+  if (_pacing != Pacing::Inline) _worker = std::thread([this] { Work(); });
 }
 
 AdSdk::~AdSdk() {
@@ -18,15 +18,22 @@ AdSdk::~AdSdk() {
   }
   _wake.notify_all();
   _settled.notify_all();
-  _worker.join();
+  if (_worker.joinable()) _worker.join();
 }
 
 void AdSdk::Sync(long long frame, double time) {
   std::vector<std::function<void()>> tasks;
   bool wake = false;
+  if (_pacing == Pacing::Inline) {
+    {
+      std::lock_guard lock(_mutex);
+      _clock = Stamp{frame, time};
+    }
+    WorkInline();
+  }
   {
     std::unique_lock lock(_mutex, std::defer_lock);
-    if (_pacing == Pacing::Lockstep) {
+    if (_pacing != Pacing::FreeRunning) {
       lock.lock();
     } else if (!lock.try_lock()) {
       // The worker holds the lock (or was put to sleep holding it): this frame does not wait;
@@ -81,7 +88,7 @@ void AdSdk::RunOnFrameLoop(std::function<void()> task) {
     ToFrameLoop(std::move(task));
 }
 
-bool AdSdk::OnFrameLoop() const { return std::this_thread::get_id() == _frameLoop; }
+bool AdSdk::OnFrameLoop() const { return std::this_thread::get_id() == _frameLoop && !_workingInline; }
 
 void AdSdk::ToFrameLoop(std::function<void()> task) {
   std::lock_guard lock(_mutex);
@@ -113,6 +120,18 @@ void AdSdk::Work() {
     }
     _wake.wait(lock);
   }
+}
+
+void AdSdk::WorkInline() {
+  _workingInline = true;
+  for (Job job;; job = Job{}) {
+    {
+      std::lock_guard lock(_mutex);
+      if (!TakeJob(job)) break;
+    }
+    Run(job);
+  }
+  _workingInline = false;
 }
 
 bool AdSdk::WorkDue() const {

@@ -21,7 +21,8 @@ namespace platform::ads {
 // Pacing: the window runs the worker freely (a frame never waits for it). Headless runs use
 // lockstep: the worker only acts inside Sync(), which waits until it has done everything due at
 // the new time, so the same input gives the same trace although the reports come from the
-// worker thread.
+// worker thread. Where there are no threads (the browser build), Inline pacing does the worker's
+// part inside Sync(), on the frame loop, at the moments lockstep would: the same trace again.
 //
 // Work the worker hands to the frame loop (RunOnFrameLoop: the video screen opening and closing,
 // the game's raises that touch the scene) runs inside Sync(), in the order it was handed over.
@@ -29,7 +30,7 @@ namespace platform::ads {
 // Destroying the SDK stops and joins the worker; nothing it held survives it.
 class AdSdk final : public AdProvider {
  public:
-  enum class Pacing { FreeRunning, Lockstep };
+  enum class Pacing { FreeRunning, Lockstep, Inline };
 
   AdSdk(AdBehaviour behaviour, Pacing pacing);
   ~AdSdk() override;
@@ -64,6 +65,8 @@ class AdSdk final : public AdProvider {
   };
 
   void Work();
+  // Inline: the jobs due now, run as the worker would in a lockstep window.
+  void WorkInline();
   // Under the lock: whether a job may run now; the next one, if any.
   bool WorkDue() const;
   bool TakeJob(Job& job);
@@ -88,11 +91,12 @@ class AdSdk final : public AdProvider {
   bool _window = false;  // lockstep: the worker may act
   bool _busy = false;    // the worker is running a job
   bool _stop = false;
+  bool _workingInline = false;  // Inline: the frame loop is doing the worker's part
   // The video on screen (worker's view): its object, and whether its reward was reported.
   std::shared_ptr<RewardedAd> _showing;
   bool _rewardReported = false;
 
-  std::thread _worker;  // last: starts after everything above exists
+  std::thread _worker;  // last: starts after everything above exists (none when Inline)
 };
 
 }  // namespace platform::ads

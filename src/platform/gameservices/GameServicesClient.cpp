@@ -29,21 +29,37 @@ void Call(const GameServicesClient::Done& done, bool success) {
 
 GameServicesClient::GameServicesClient(ServicesStore& store, bool offline, Pacing pacing)
     : _store(store), _offline(offline), _presenter(ServicesScreen::Open) {
-  if (pacing != Pacing::Immediate) _writer = std::make_unique<ServicesWriter>(store);
+  if (pacing == Pacing::Lockstep || pacing == Pacing::FreeRunning) _writer = std::make_unique<ServicesWriter>(store);
   _lockstep = pacing == Pacing::Lockstep;
+  _inline = pacing == Pacing::Inline;
 }
 
 GameServicesClient::~GameServicesClient() {
   if (InstalledClient() == this) InstalledClient() = nullptr;
   _writer.reset();  // finishes every write handed over; their outcomes are not reported any more
+  for (auto& [write, outcome] : _inlineWrites) write(_store);
 }
 
 void GameServicesClient::Submit(std::function<bool(ServicesStore&)> write, std::function<void(bool)> outcome) {
   if (_writer) return _writer->Submit(std::move(write), std::move(outcome));
+  if (_inline) {
+    _inlineWrites.emplace_back(std::move(write), std::move(outcome));
+    return;
+  }
   outcome(write(_store));
 }
 
 void GameServicesClient::Sync() {
+  if (_inline) {
+    // Every write handed over, then their outcomes, as a lockstep writer's come.
+    std::vector<std::function<void()>> outcomes;
+    for (auto& [write, outcome] : std::exchange(_inlineWrites, {})) {
+      const bool ok = write(_store);
+      outcomes.push_back([done = std::move(outcome), ok] { done(ok); });
+    }
+    for (const auto& outcome : outcomes) outcome();
+    return;
+  }
   if (!_writer) return;
   for (const auto& outcome : _writer->Collect(_lockstep)) outcome();
 }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -18,14 +20,16 @@ class ServicesStore;
 // (trace line and callback) comes at a later frame's Sync(), on the frame loop. Headless, Sync()
 // waits for every write handed over before it, so the same input gives the same trace; in the
 // window it hands over only what is done. Without a thread (Immediate, the default) the outcome
-// comes before the call returns. Sign-in and the profile are written at once in every mode.
+// comes before the call returns. Inline, for builds without threads, writes inside the next
+// Sync() on the frame loop, so outcomes come when lockstep's do. Sign-in and the profile are
+// written at once in every mode.
 class GameServicesClient {
  public:
   enum class SignInStatus { Success, Canceled, NetworkError };
   enum class Screen { Achievements, Leaderboard };
   using Done = std::function<void(bool success)>;
 
-  enum class Pacing { Immediate, Lockstep, FreeRunning };
+  enum class Pacing { Immediate, Lockstep, FreeRunning, Inline };
 
   explicit GameServicesClient(ServicesStore& store, bool offline = false, Pacing pacing = Pacing::Immediate);
   ~GameServicesClient();
@@ -80,8 +84,10 @@ class GameServicesClient {
   bool _signedIn = false;
   Presenter _presenter;
   std::function<int64_t()> _clock;
-  std::unique_ptr<class ServicesWriter> _writer;  // null: Immediate
+  std::unique_ptr<class ServicesWriter> _writer;  // null: Immediate or Inline
   bool _lockstep = false;
+  bool _inline = false;
+  std::vector<std::pair<std::function<bool(ServicesStore&)>, std::function<void(bool)>>> _inlineWrites;
 };
 
 }  // namespace platform

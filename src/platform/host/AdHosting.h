@@ -2,23 +2,24 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/AdSdk.h"
+
 namespace platform {
 
 class ContentLibrary;
 class Renderer;
 class World;
 namespace ads {
-class AdSdk;
 class AdVideoScreen;
 }  // namespace ads
 
 // The local rewarded-video SDK as the host runs it: made from the content's settings and the
-// --ads override, paced in lockstep headless (same input, same trace) and freely in the window,
-// its videos shown as a modal screen over the game, its clock the host's. While it exists it is
+// --ads override, paced as the host says (lockstep headless: same input, same trace; freely in
+// the window; inline where there are no threads), its videos shown as a modal screen over the game, its clock the host's. While it exists it is
 // the current ad provider. Destroying it joins the SDK's thread.
 class AdHosting {
  public:
-  AdHosting(World& world, ContentLibrary& content, const std::string& adsOverride, bool headless);
+  AdHosting(World& world, ContentLibrary& content, const std::string& adsOverride, ads::AdSdk::Pacing pacing);
   ~AdHosting();
   AdHosting(const AdHosting&) = delete;
   AdHosting& operator=(const AdHosting&) = delete;

@@ -47,7 +47,8 @@ std::string UsageText() {
   --headless             no window and no sound device; frames run as fast as possible
   --render               headless: draw every frame offscreen (for measurements)
   --frames N             stop after N frames (default: run until the game quits)
-  --dt SECONDS           headless frame length in unscaled seconds (default 1/60)
+  --dt SECONDS           frame length in unscaled seconds (default 1/60 headless); given, every
+                         frame is that long in a window too
   --seed N               seed every random draw (same seed, input and dt: same trace)
   --input FILE           play an input script
   --trace FILE           write the trace, one JSON object a line
@@ -82,6 +83,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
       if (o.frames < 0) throw UsageError("--frames cannot be negative");
     } else if (a == "--dt") {
       o.dt = Number<double>(a, value());
+      o.fixedDt = true;
       if (!(o.dt > 0) || !std::isfinite(o.dt)) throw UsageError("--dt must be a positive number of seconds");
     } else if (a == "--seed") o.seed = Number<unsigned long long>(a, value());
     else if (a == "--input") o.inputScript = value();

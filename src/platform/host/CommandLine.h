@@ -25,6 +25,7 @@ struct Options {
   bool render = false;
   long long frames = 0;  // 0: until the game quits
   double dt = 1.0 / 60.0;
+  bool fixedDt = false;  // --dt was given: every frame is dt long, in a window too
   std::optional<unsigned long long> seed;
   std::filesystem::path inputScript;
   std::filesystem::path traceFile;

@@ -83,6 +83,9 @@ class WindowOutput final : public FrameOutput {
     double target = (_vSync == 0 && Display::targetFrameRate > 0) ? 1.0 / Display::targetFrameRate : 0.0;
     if (_vSync > 0 && _software) target = 1.0 / RefreshRate();
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _last) / frequency;
+#ifdef __EMSCRIPTEN__
+    target = 0.0;  // the page's animation frames pace the game; waiting here would stall the page
+#endif
     if (elapsed < target) {
       SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
       while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _last) / frequency) < target) {

@@ -217,6 +217,64 @@ TEST_F(AdSdkTest, TheScreenOpensAndClosesOnTheFrameLoopAfterTheReports) {
   for (std::thread::id id : screen.threads) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
+// Without threads the SDK works inside Sync(): every report, screen call and hand-over must come
+// at the frame, and in the order, that a lockstep worker gives.
+TEST_F(AdSdkTest, InlinePacingReportsAtTheFramesAndInTheOrderOfLockstep) {
+  struct Log : AdScreen {
+    std::vector<std::string> lines;
+    const long long* frame = nullptr;
+    void Note(const std::string& what) { lines.push_back(std::to_string(*frame) + " " + what); }
+    void Open(const AdVideo&) override { Note("open"); }
+    void Close() override { Note("close"); }
+  };
+  // Handlers that note what came, and one that starts more work from inside a report.
+  struct Watcher {
+    Log* log;
+    AdSdk* sdk;
+    RewardedAd* second;
+    void FirstLoaded(RewardedAd&) {
+      log->Note("first loaded");
+      second->Load(AdRequest{});
+      sdk->RunOnFrameLoop([this] { log->Note("handed over"); });
+    }
+    void SecondLoaded(RewardedAd&) { log->Note("second loaded"); }
+    void SecondFailed(RewardedAd&, const AdError&) { log->Note("second failed"); }
+    void Rewarded(RewardedAd&, const AdReward&) { log->Note("rewarded"); }
+    void Dismissed(RewardedAd&) { log->Note("dismissed"); }
+    void FailedToShow(RewardedAd&, const AdError&) { log->Note("failed to show"); }
+  };
+  auto play = [&](AdSdk::Pacing pacing) {
+    Log log;
+    log.frame = &frame;
+    frame = 0;
+    sdk = std::make_unique<AdSdk>(Behaviour("fail-every:3"), pacing);
+    sdk->SetScreen(&log);
+    auto first = RewardedAd::Create("unit", sdk.get());
+    auto second = RewardedAd::Create("unit", sdk.get());
+    Watcher watcher{&log, sdk.get(), second.get()};
+    AdHandlerOwner owner;
+    first->onAdLoaded.Attach(owner, &watcher, &Watcher::FirstLoaded);
+    first->onUserEarnedReward.Attach(owner, &watcher, &Watcher::Rewarded);
+    first->onAdDismissed.Attach(owner, &watcher, &Watcher::Dismissed);
+    first->onAdFailedToShow.Attach(owner, &watcher, &Watcher::FailedToShow);
+    second->onAdLoaded.Attach(owner, &watcher, &Watcher::SecondLoaded);
+    second->onAdFailedToLoad.Attach(owner, &watcher, &Watcher::SecondFailed);
+    first->Load(AdRequest{});
+    Frames(130);
+    first->Show();
+    second->Load(AdRequest{});  // the third load: it fails
+    Frames(150);
+    sdk->CloseVideo();
+    first->Show();  // shown once already
+    Frames(70);
+    sdk.reset();
+    return log.lines;
+  };
+  const std::vector<std::string> lockstep = play(AdSdk::Pacing::Lockstep);
+  EXPECT_EQ(play(AdSdk::Pacing::Inline), lockstep);
+  EXPECT_GE(lockstep.size(), 8u);
+}
+
 TEST(AdEvent, DetachRemovesTheLastMatchingHandlerAndAnAbsentOneIsIgnored) {
   struct Counter {
     int a = 0, b = 0;

@@ -16,6 +16,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.headless && o.render && o.autoplay && o.dumpPrefs);
   EXPECT_EQ(o.frames, 90);
   EXPECT_DOUBLE_EQ(o.dt, 0.02);
+  EXPECT_TRUE(o.fixedDt);
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).fixedDt);  // the window's frames are the screen's
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.inputScript, "in.txt");
   EXPECT_EQ(o.traceFile, "t.jsonl");
