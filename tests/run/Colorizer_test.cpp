@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -13,6 +12,7 @@
 #include "run/UI.h"
 #include "run/WeaponSpawner.h"
 #include "run/RunFeedbackTestSupport.h"
+#include "support/TestRuntime.h"
 
 using platform::Color;
 
@@ -35,8 +35,7 @@ void ExpectNear(Color actual, Color expected) {
 
 class ColorizerTest : public run_feedback_test::FeedbackTest {
  protected:
-  ColorizerTest() {
-    platform::Random::Seed(7);  // on purpose: the colours these tests expect are seed 7's
+  ColorizerTest() : FeedbackTest(test_support::CodeRuntimeOptions(7)) {  // the colours these tests expect are seed 7's
     colors.color1 = FOREGROUND;
     colors.color2 = BACKGROUND;
     auto* cameraObject = world.CreateObject("Camera");

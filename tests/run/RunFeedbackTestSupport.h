@@ -26,7 +26,8 @@ inline void StepFor(platform::World& world, double seconds) {
 // back by hand.
 class FeedbackTest : public ::testing::Test {
  protected:
-  platform::Runtime runtime{platform::RuntimeOptions{}};
+  explicit FeedbackTest(platform::RuntimeOptions options = {}) : runtime(std::move(options)) {}
+  platform::Runtime runtime;
   RecordedTrace trace;
   platform::World& world = runtime.world();
 };

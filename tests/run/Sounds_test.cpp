@@ -9,7 +9,6 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Assets.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/prefs/PrefsStore.h"
 #include "run/Emoji.h"
@@ -18,6 +17,7 @@
 #include "shop/UnlockerKills.h"
 #include "ui/Toggle.h"
 #include "support/CaseNames.h"
+#include "support/TestRuntime.h"
 
 using platform::AudioSource;
 
@@ -34,17 +34,18 @@ namespace {
 class SoundsTest : public run_feedback_test::FeedbackTest {
  protected:
   // Sounds with its seven sources, each on an object of its own with a two-second clip.
-  void MakeSounds() {
-    world.BeginLoad();
-    auto* root = world.CreateObject("Sounds");
+  void MakeSounds() { MakeSounds(world); }
+  void MakeSounds(platform::World& into) {
+    into.BeginLoad();
+    auto* root = into.CreateObject("Sounds");
     auto* sounds = root->AddComponent<Sounds>();
     for (auto& [field, slot] : SoundsTestAccess::Slots(*sounds)) {
-      auto* source = world.CreateObject("Source" + field, root)->AddComponent<AudioSource>();
+      auto* source = into.CreateObject("Source" + field, root)->AddComponent<AudioSource>();
       source->clip = &clip;
       *slot = source;
       sources[field] = source;
     }
-    world.EndLoad();
+    into.EndLoad();
   }
 
   std::vector<std::string> Played() const {
@@ -87,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                           {"_killGem", "_killGem"}}), test_support::CaseName());
 
 TEST_F(SoundsTest, AnEnemyCutPlaysEitherVariantAndTheSeedDecidesWhich) {
-  MakeSounds();
   auto cutWithSeed = [&](uint64_t seed) {
-    platform::Random::Seed(seed);  // on purpose: the seed is what this test varies
+    platform::Runtime seeded{test_support::CodeRuntimeOptions(seed)};  // a game of its own, for its seed
+    MakeSounds(seeded.world());
     Emoji::onKill.Raise(Emotion::Enemy);
     return Played().back();
   };

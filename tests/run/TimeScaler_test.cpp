@@ -9,11 +9,21 @@
 
 namespace {
 
-using TimeScalerTest = run_feedback_test::FeedbackTest;
 using platform::Time;
 
+// The game runs at a speed left over from somewhere.
+class TimeScalerTest : public run_feedback_test::FeedbackTest {
+ protected:
+  TimeScalerTest() : FeedbackTest(Options()) {}
+  static platform::RuntimeOptions Options() {
+    platform::RuntimeOptions options;
+    options.timeScale = 1.3f;
+    return options;
+  }
+};
+
 TEST_F(TimeScalerTest, EveryKillSpeedsUpAndDisablingRestoresNormalSpeed) {
-  Time::timeScale = 1.3f;  // left over from somewhere: enabling starts at normal speed
+  ASSERT_EQ(Time::timeScale, 1.3f);  // enabling starts at normal speed
   auto* scaler = world.CreateObject("TimeScaler")->AddComponent<TimeScaler>();
   EXPECT_EQ(Time::timeScale, 1.0f);
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -17,10 +14,9 @@
 #include "shop/ShopElementVideos.h"
 #include "shop/UnlockerKills.h"
 #include "ui/PanelCloser.h"
-#include "support/TestRuntime.h"
+#include "support/ContentFolder.h"
 
 using namespace run_test;
-namespace fs = std::filesystem;
 
 struct WeaponSpawnerTestAccess {
   static void SetToSpawn(WeaponSpawner& s, platform::SceneObject* weaponTemplate) { s._toSpawn = weaponTemplate; }
@@ -29,29 +25,12 @@ struct WeaponSpawnerTestAccess {
 namespace {
 
 // Two weapon templates in a content folder of their own, each with its trail.
-class WeaponContent {
- public:
-  WeaponContent() : _root(fs::temp_directory_path() / ("moodcut-weapons-" + std::to_string(getpid()))) {
-    fs::create_directories(_root / "templates");
+struct WeaponContent : test_support::ContentFolder {
+  WeaponContent() {
     for (const char* name : {"sword", "katana"})
-      std::ofstream(_root / "templates" / (std::string(name) + ".json"))
-          << R"({"name": ")" << name << R"(", "children": [{"name": "Trail", "components": [{"type": "ParticleSystem"}]}]})";
-    _library = std::make_unique<platform::ContentLibrary>(_root);
-    // On purpose: these two templates alone are the content, not a whole game's for a runtime to load.
-    platform::ContentLibrary::SetCurrent(_library.get());
+      Write(std::string("templates/") + name + ".json",
+            R"({"name": ")" + std::string(name) + R"(", "children": [{"name": "Trail", "components": [{"type": "ParticleSystem"}]}]})");
   }
-  ~WeaponContent() {
-    platform::ContentLibrary::SetCurrent(nullptr);
-    _library.reset();
-    fs::remove_all(_root);
-  }
-  platform::SceneObject* Template(const std::string& name) {
-    return const_cast<platform::SceneObject*>(_library->Template(name));
-  }
-
- private:
-  fs::path _root;
-  std::unique_ptr<platform::ContentLibrary> _library;
 };
 
 class WeaponSpawnerTest : public ::testing::Test {
@@ -64,15 +43,19 @@ class WeaponSpawnerTest : public ::testing::Test {
     platform::SceneObject* holder = world.CreateObject("Spawner", pivot);
     holder->transform().localPosition = {0, -1, 0};
     spawner = holder->AddComponent<WeaponSpawner>();
-    WeaponSpawnerTestAccess::SetToSpawn(*spawner, content.Template("sword"));
+    WeaponSpawnerTestAccess::SetToSpawn(*spawner, Template("sword"));
     world.EndLoad();
   }
   platform::SceneObject* Trail() const { return spawner->current()->FindChild("Trail"); }
   std::vector<nlohmann::json> Switches() const { return trace->Args("channel", "WeaponSpawner.onWeaponSwitch"); }
 
+  platform::SceneObject* Template(const std::string& name) {
+    return const_cast<platform::SceneObject*>(runtime.content()->Template(name));
+  }
+
   std::unique_ptr<RecordedTrace> trace = std::make_unique<RecordedTrace>();
   WeaponContent content;
-  platform::Runtime runtime{test_support::CodeRuntimeOptions()};
+  platform::Runtime runtime{content.Options()};
   platform::World& world = runtime.world();
   platform::SceneObject* pivot = nullptr;
   Weapon* weapon = nullptr;
@@ -118,21 +101,21 @@ TEST_F(WeaponSpawnerTest, ClosingAPanelRespawnsTheMarkedWeaponEveryTime) {
   RunFrame(world);
   EXPECT_EQ(spawner->gameObject().children().size(), 1u);  // the old model went at the frame's end
 
-  ShopElement::onSelect.Raise(content.Template("katana"));
+  ShopElement::onSelect.Raise(Template("katana"));
   EXPECT_EQ(spawner->current()->name, "sword(Clone)");
   PanelCloser::onClose.Raise();
   EXPECT_EQ(spawner->current()->name, "katana(Clone)");
   EXPECT_EQ(platform::PrefsStore::GetString("current_weapon"), "katana");
   EXPECT_EQ(weapon->trail(), Trail());
 
-  ShopElementVideos::onSelect.Raise(content.Template("sword"));
+  ShopElementVideos::onSelect.Raise(Template("sword"));
   PanelCloser::onClose.Raise();
   EXPECT_EQ(spawner->current()->name, "sword(Clone)");
 }
 
 TEST_F(WeaponSpawnerTest, KillMilestoneEquipsAtOnce) {
   Load();
-  UnlockerKills::onEquip.Raise(content.Template("katana"));
+  UnlockerKills::onEquip.Raise(Template("katana"));
   EXPECT_EQ(spawner->current()->name, "katana(Clone)");
   EXPECT_EQ(platform::PrefsStore::GetString("current_weapon"), "katana");
   EXPECT_EQ(Switches().size(), 2u);

@@ -76,6 +76,8 @@ class GameSceneHarness {
   void StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
   }
+  // The built-in player lets go: the game stays where it is (the results, after a death).
+  void StopAutoplay() { _runtime.SetAutoplay(false); }
   void StepSeconds(double seconds) { StepFrames(static_cast<int>(seconds / FRAME + 0.5)); }
   // Steps until `done` holds (checked after every frame); false if it did not within the time.
   bool StepUntil(const std::function<bool()>& done, double maxSeconds) {

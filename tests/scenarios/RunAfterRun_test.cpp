@@ -6,7 +6,6 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/host/HostSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -148,7 +147,7 @@ TEST(ScenarioRunAfterRun, ADeathInTheMiddleOfABlendLeavesTheResultsAndTheMenuInT
       200.0));
   ASSERT_GT(Distance(before, theme.background), 0.05f) << "the seed no longer dies in the middle of a blend";
   ASSERT_GT(Distance(before, theme.foreground), 0.05f) << "the seed no longer dies in the middle of a blend";
-  platform::HostSettings::autoplay = false;  // stay on the results
+  game.StopAutoplay();  // stay on the results
 
   const auto& points = game.Get<platform::Text>("UI/GameCanvas/Points");
   for (int frame = 0; frame < 30; ++frame) {

@@ -1,24 +1,18 @@
 // The language the player gets: LanguageSetter switches the translated texts, TextLocalization
 // swaps one text for its Russian variant.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/content/ContentLibrary.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/device/Device.h"
-#include "platform/device/SystemLanguage.h"
 #include "platform/localization/Localization.h"
+#include "platform/host/Runtime.h"
 #include "platform/ui/Text.h"
+#include "support/ContentFolder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct LanguageCase {
   const char* code;  // what the device (here: --lang) asks for; "" headless, which means English
@@ -31,13 +25,9 @@ struct LanguageCase {
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
  protected:
   void SetUp() override {
-    platform::SetLogToStderr(false);
-    platform::Device::SetHeadless(true);
-    _root = fs::temp_directory_path() / ("moodcut-language-" + std::to_string(getpid()));
-    fs::remove_all(_root);
-    Write("locale/English.json", R"({"menu.play": "Play"})");
-    Write("locale/Russian.json", R"({"menu.play": "Играть"})");
-    Write("scenes/start.json", R"({"objects": [
+    _folder.Write("locale/English.json", R"({"menu.play": "Play"})");
+    _folder.Write("locale/Russian.json", R"({"menu.play": "Играть"})");
+    _folder.Write("scenes/start.json", R"({"objects": [
       {"name": "Language", "components": [{"type": "LanguageSetter"}]},
       {"name": "Play", "components": [{"type": "Text", "fields": {"text": "Play"}},
                                       {"type": "LocalizedText", "fields": {"_key": "menu.play"}}]},
@@ -46,17 +36,14 @@ class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
       {"name": "Name", "components": [{"type": "Text", "fields": {"text": "Quorvel"}},
                                       {"type": "TextLocalization"}]}
     ]})");
+    _folder.Scenes({"scenes/start.json"});
   }
-  void TearDown() override {
-    platform::ContentLibrary::SetCurrent(nullptr);
-    platform::SystemLanguage::ClearOverride();
-    platform::Device::SetHeadless(false);
-    fs::remove_all(_root);
-    platform::SetLogToStderr(true);
-  }
-  void Write(const std::string& rel, const std::string& text) {
-    fs::create_directories((_root / rel).parent_path());
-    std::ofstream(_root / rel) << text;
+  // A headless runtime on the folder, in the language `code` asks for ("": the device's).
+  platform::RuntimeOptions Options(const char* code) {
+    platform::RuntimeOptions options = _folder.Options();
+    options.lang = code;
+    options.logToStderr = false;
+    return options;
   }
   static std::string TextOf(platform::World& world, const std::string& name) {
     for (platform::SceneObject* root : world.Roots())
@@ -64,19 +51,16 @@ class LanguageTest : public ::testing::TestWithParam<LanguageCase> {
     return "";
   }
 
-  fs::path _root;
+ private:
+  test_support::ContentFolder _folder;
 };
 
 TEST_P(LanguageTest, TheDeviceLanguagePicksEveryText) {
   const LanguageCase& c = GetParam();
-  if (*c.code) {
-    ASSERT_TRUE(platform::SystemLanguage::Override(c.code));
-  }
-  platform::ContentLibrary library(_root);
-  // On purpose: the language is picked while this library, written by the test, loads.
-  platform::ContentLibrary::SetCurrent(&library);
-  platform::World world;
-  library.LoadSceneFile("scenes/start.json", world);
+  // The language is picked while the library the test wrote loads.
+  platform::Runtime runtime(Options(c.code));
+  runtime.content()->LoadSceneFile("scenes/start.json", runtime.world());
+  platform::World& world = runtime.world();
   EXPECT_EQ(platform::Localization::Current().Language(), c.language);
   EXPECT_EQ(TextOf(world, "Play"), c.translated);
   EXPECT_EQ(TextOf(world, "Title"), c.variant);

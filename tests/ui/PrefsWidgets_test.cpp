@@ -1,10 +1,8 @@
 // Widgets bound to one stored preference: the settings switches, stored values shown as text,
 // objects hidden or created once by what is stored.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <tuple>
 
@@ -21,6 +19,7 @@
 #include "ui/SpawnerPrefs.h"
 #include "ui/Toggle.h"
 #include "support/CaseNames.h"
+#include "support/ContentFolder.h"
 
 using namespace platform;
 using namespace uikit_test;
@@ -167,37 +166,20 @@ INSTANTIATE_TEST_SUITE_P(Stored, PrefsObjState,
                                            std::make_tuple(std::optional<int>{2}, true), std::make_tuple(std::optional<int>{1}, false)), test_support::CaseName());
 
 // A content folder of one template, ConsentWindow: a UI rectangle, turned and scaled.
-class TemplateContent {
- public:
-  TemplateContent() {
-    _root = std::filesystem::temp_directory_path() /
-            ("moodcut-uikit-" + std::to_string(getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(_root / "templates");
-    std::ofstream(_root / "templates" / "ConsentWindow.json") << R"({
+struct ConsentWindowContent : test_support::ContentFolder {
+  ConsentWindowContent() {
+    Write("templates/ConsentWindow.json", R"({
       "name": "ConsentWindow", "rotation": [0, 0, 30], "scale": [2, 2, 1],
       "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 200]}}]
-    })";
-    _library = std::make_unique<ContentLibrary>(_root);
-    // On purpose: this one template is the content, not a whole game's for a runtime to load.
-    ContentLibrary::SetCurrent(_library.get());
+    })");
   }
-  ~TemplateContent() {
-    ContentLibrary::SetCurrent(nullptr);  // nothing may reach the library once it is gone
-    _library.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(_root, ignored);
-  }
-  TemplateContent(const TemplateContent&) = delete;
-  TemplateContent& operator=(const TemplateContent&) = delete;
-
- private:
-  std::filesystem::path _root;
-  std::unique_ptr<ContentLibrary> _library;
 };
 
 // A spawner under a canvas; a UI element (with a rectangle) or a plain object.
-class Spawner : public UiKitTest {
+// The folder comes first: the runtime loads it, and goes before it.
+class Spawner : private ConsentWindowContent, public UiKitTest {
  protected:
+  Spawner() : UiKitTest(ConsentWindowContent::Options()) {}
   SpawnerPrefs* MakeSpawner(bool isParent, bool uiElement) {
     SceneLoad load(world);
     world.CreateObject("Counter")->AddComponent<SpawnerTestCounter>();
@@ -226,7 +208,6 @@ class Spawner : public UiKitTest {
   }
   int ActionRuns() const { return world.FindObjectOfType<SpawnerTestCounter>()->count; }
 
-  TemplateContent content;
   World world;
 };
 

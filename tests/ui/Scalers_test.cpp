@@ -9,6 +9,7 @@
 #include "ui/ObjectsRotator.h"
 #include "ui/PopUpScaler.h"
 #include "ui/RectScaler.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using namespace uikit_test;
@@ -19,10 +20,19 @@ namespace {
 template <class T>
 class PulseScalers : public UiKitTest {
  protected:
+  using UiKitTest::UiKitTest;
   World world;
 };
 using PulseTypes = ::testing::Types<ButtonScaler, RectScaler>;
 TYPED_TEST_SUITE(PulseScalers, PulseTypes);
+
+// Each frame moves a half-pulse far past its end.
+template <class T>
+class PulseScalersAtHighSpeed : public PulseScalers<T> {
+ protected:
+  PulseScalersAtHighSpeed() : PulseScalers<T>(test_support::AtGameSpeed(20.0f)) {}
+};
+TYPED_TEST_SUITE(PulseScalersAtHighSpeed, PulseTypes);
 
 TYPED_TEST(PulseScalers, InactiveStaysAtRestAndEnds) {
   auto* scaler = Build<TypeParam>(this->world, "Badge", {{"_initialScale", {2, 2, 2}}});
@@ -43,10 +53,9 @@ TYPED_TEST(PulseScalers, DisabledMidPulseEndsExactlyAtRest) {
   EXPECT_EQ(scale, (Vec3{0.9f, 0.9f, 0.9f}));
 }
 
-TYPED_TEST(PulseScalers, AHugeFrameNeverOvershootsAndLandsOnTheExactPeak) {
+TYPED_TEST(PulseScalersAtHighSpeed, AHugeFrameNeverOvershootsAndLandsOnTheExactPeak) {
   auto* scaler = Build<TypeParam>(this->world, "Badge", {{"isActive", true}});
   const Vec3& scale = scaler->gameObject().transform().localScale;
-  Time::timeScale = 20.0f;  // each frame moves a half-pulse far past its end
   bool sawPeak = false;
   for (int frame = 0; frame < 12; ++frame) {
     RunFrame(this->world, 0.25);
@@ -110,12 +119,17 @@ TEST_F(PopIn, PopsTheObjectItIsPointedAt) {
 
 class Rotators : public UiKitTest {
  protected:
+  using UiKitTest::UiKitTest;
   World world;
 };
 
-TEST_F(Rotators, OneObjectTurnsBySpeedTimesFrameTime) {
+class RotatorsAtDoubleSpeed : public Rotators {
+ protected:
+  RotatorsAtDoubleSpeed() : Rotators(test_support::AtGameSpeed(2.0f)) {}
+};
+
+TEST_F(RotatorsAtDoubleSpeed, OneObjectTurnsBySpeedTimesFrameTime) {
   auto* rotator = Build<ObjectRotator>(world, "Gem", {{"_speed", {0, 0, 90}}});
-  Time::timeScale = 2.0f;
   RunFrame(world, 0.25);
   EXPECT_FLOAT_EQ(rotator->gameObject().transform().localEulerAngles.z, 45.0f);
   rotator->SetEnabled(false);
@@ -128,7 +142,7 @@ TEST_F(Rotators, AListTurnsEachTargetByItsSpeedEachPhysicsStep) {
   SceneObject* b = world.CreateObject("B");
   auto* rotator = Build<ObjectsRotator>(
       world, "Spinner", {{"_objects", {{{"target", "A"}, {"speed", {10, 0, 100}}}, {{"target", "B"}, {"speed", {0, 0, -50}}}}}});
-  Time::fixedDeltaTime = 0.02f;
+  ASSERT_EQ(Time::fixedDeltaTime, 0.02f);  // the physics step the turns are counted in
   world.RunPendingStarts();
   world.RunFixedUpdate();
   world.RunFixedUpdate();

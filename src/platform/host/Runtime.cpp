@@ -84,8 +84,9 @@ void Runtime::Build() {
   HostSettings::headless = _options.headless;
   HostSettings::autoplay = _options.autoplay;
   Device::SetHeadless(_options.headless);
-  if (!_options.lang.empty()) SystemLanguage::Override(_options.lang);
-  _libraries = std::make_unique<Libraries>(_options.headless);
+  if (!_options.lang.empty() && !SystemLanguage::Override(_options.lang))
+    throw RuntimeError("no language \"" + _options.lang + "\" (en or ru)");
+  _libraries = std::make_unique<Libraries>(_options.headless && !_options.openSoundDevice);
   PrefsStore::Install(_prefs.get());
   // The local game services and review service keep their data beside the preferences.
   _servicesStore = _options.dataDir.empty() ? ServicesStore::OpenInMemory() : ServicesStore::Open(_options.dataDir);
@@ -170,6 +171,8 @@ int Runtime::SceneCount() const { return SceneManager::SceneCount(); }
 void Runtime::PreparePictures(int index) {
   if (_options.decodePictures && _content) PictureStore::Shared().Preload(_content->ScenePictures(index));
 }
+
+void Runtime::SetAutoplay(bool on) { HostSettings::autoplay = on; }
 
 void Runtime::DrawWith(Renderer* renderer) { Renderer::SetCurrent(renderer); }
 

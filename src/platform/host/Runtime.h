@@ -54,6 +54,8 @@ struct RuntimeOptions {
   std::filesystem::path dataDir;
   uint64_t seed = 1;
   bool headless = true;
+  // Opens the sound device even when headless (the device's own tests).
+  bool openSoundDevice = false;
   bool autoplay = false;
   std::string lang;  // "", "en" or "ru": overrides the system language
   // Where the trace goes: a file, or a callback (tests); neither: no trace.
@@ -113,6 +115,9 @@ class Runtime {
   // renderer goes. The runtime forgets it when it goes.
   void DrawWith(Renderer* renderer);
   void StopDrawingWith(const Renderer& renderer);
+
+  // The built-in player takes over or lets go from the next frame on.
+  void SetAutoplay(bool on);
 
   // Frames of `seconds` each, through the game's frame loop.
   void Step(double seconds = kFrame);

@@ -8,16 +8,17 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Assets.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/RecordedTrace.h"
 #include "platform/audio/AudioTestSupport.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 using audio_test::ScopedEnv;
@@ -29,15 +30,20 @@ namespace {
 class AudioDevice : public ::testing::Test {
  protected:
   void SetUp() override {
-    // By hand: these tests open the sound device, which a headless runtime keeps silent.
-    Time::Reset();
     audio_test::WriteSineWav(_wav.path(), 0.2);
     _clip = {"sounds/tone.wav", _wav.path().string(), 0.2f};
   }
-  void TearDown() override { Audio::Shutdown(); }
+  // The runtime, with the sound device open on the driver the environment names now, or silent.
+  void Start(bool openDevice = true) {
+    RuntimeOptions options = test_support::CodeRuntimeOptions();
+    options.openSoundDevice = openDevice;
+    options.logToStderr = false;
+    _runtime.emplace(std::move(options));
+  }
+  World& world() { return _runtime->world(); }
 
   AudioSource* MakeSource(const std::string& name) {
-    auto* source = world.CreateObject(name)->AddComponent<AudioSource>();
+    auto* source = world().CreateObject(name)->AddComponent<AudioSource>();
     source->clip = &_clip;
     return source;
   }
@@ -48,13 +54,13 @@ class AudioDevice : public ::testing::Test {
 
   TempFile _wav{"tone.wav"};
   AudioClip _clip;
-  World world;
   RecordedTrace trace;
+  std::optional<Runtime> _runtime;
 };
 
 TEST_F(AudioDevice, EachSourceOwnsAChannelAndTheMixerGrowsToFit) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-  Audio::Init(/*silent=*/false);
+  Start();
   ASSERT_TRUE(Audio::IsOpen());
 
   AudioSource* swing = MakeSource("Swing");
@@ -77,7 +83,7 @@ TEST_F(AudioDevice, APlayedClipReachesTheDeviceOutput) {
   TempFile output("out.raw");
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", output.path().string());
-  Audio::Init(/*silent=*/false);
+  Start();
   ASSERT_TRUE(Audio::IsOpen());
 
   AudioSource* source = MakeSource("Tone");
@@ -98,7 +104,7 @@ TEST_F(AudioDevice, APlayedClipReachesTheDeviceOutput) {
 
 TEST_F(AudioDevice, WithoutADeviceTheGameRunsSilentlySayingSoOnce) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-  Audio::Init(/*silent=*/false);
+  Start();
   EXPECT_FALSE(Audio::IsOpen());
   EXPECT_EQ(trace.Logs().size(), 1u);
 
@@ -110,10 +116,11 @@ TEST_F(AudioDevice, WithoutADeviceTheGameRunsSilentlySayingSoOnce) {
 }
 
 TEST_F(AudioDevice, AFreedChannelIsReusedByTheNextSource) {
+  Start(/*openDevice=*/false);
   AudioSource* first = MakeSource("First");
   const int channel = first->channel();
-  world.Destroy(&first->gameObject());
-  world.EndFrame();
+  world().Destroy(&first->gameObject());
+  world().EndFrame();
 
   EXPECT_EQ(MakeSource("Second")->channel(), channel);
 }

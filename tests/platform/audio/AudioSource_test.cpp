@@ -21,6 +21,7 @@ namespace {
 // is its clip's length.
 class SilentAudioSource : public ::testing::Test {
  protected:
+  explicit SilentAudioSource(RuntimeOptions options = test_support::CodeRuntimeOptions()) : runtime(std::move(options)) {}
   AudioSource* MakeSource(const std::string& objectName, float length) {
     _clip.name = "sounds/test.wav";
     _clip.length = length;
@@ -32,7 +33,7 @@ class SilentAudioSource : public ::testing::Test {
     for (; seconds > 1e-9; seconds -= 0.1) Time::Advance(std::min(seconds, 0.1));
   }
 
-  Runtime runtime{test_support::CodeRuntimeOptions()};
+  Runtime runtime;
   World& world = runtime.world();
   RecordedTrace trace;
   AudioClip _clip;
@@ -53,9 +54,14 @@ TEST_F(SilentAudioSource, EveryPlayTracesTheTraceNameOrElseTheObjectName) {
   EXPECT_FALSE(Audio::IsOpen());
 }
 
-TEST_F(SilentAudioSource, PlaysForTheClipLengthInUnscaledTime) {
+// Game speed must not shorten a sound.
+class SilentAudioSourceAtTripleSpeed : public SilentAudioSource {
+ protected:
+  SilentAudioSourceAtTripleSpeed() : SilentAudioSource(test_support::AtGameSpeed(3.0f)) {}
+};
+
+TEST_F(SilentAudioSourceAtTripleSpeed, PlaysForTheClipLengthInUnscaledTime) {
   AudioSource* source = MakeSource("Cut", 0.5f);
-  Time::timeScale = 3.0f;  // game speed must not shorten a sound
   EXPECT_FALSE(source->isPlaying());
 
   source->Play();
@@ -99,11 +105,11 @@ TEST_F(SilentAudioSource, PitchScalesTheLengthAndALoopPlaysUntilStopped) {
 
 TEST_F(SilentAudioSource, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
   _clip.length = 1.0f;
-  World::Current().BeginLoad();
+  world.BeginLoad();
   auto* source = world.CreateObject("Jingle")->AddComponent<AudioSource>();
   source->clip = &_clip;
   source->playOnAwake = true;
-  World::Current().EndLoad();
+  world.EndLoad();
   EXPECT_TRUE(source->isPlaying());
 
   source->gameObject().SetActive(false);

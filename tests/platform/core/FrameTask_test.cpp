@@ -36,8 +36,9 @@ class Runner : public Component {
 
 class Tasks : public ::testing::Test {
  protected:
+  explicit Tasks(RuntimeOptions options = test_support::CodeRuntimeOptions()) : runtime(std::move(options)) {}
   void Frame() { test_support::RunFrame(world, 0.1); }
-  Runtime runtime{test_support::CodeRuntimeOptions()};
+  Runtime runtime;
   World& world = runtime.world();
   SceneObject* object = world.CreateObject("Runner");
   Runner* runner = object->AddComponent<Runner>();
@@ -53,8 +54,13 @@ TEST_F(Tasks, FirstSegmentRunsBeforeStartReturnsThenOneSegmentAFrame) {
   EXPECT_EQ(world.TaskCount(), 0u);
 }
 
-TEST_F(Tasks, SecondsAreScaledTime) {
-  Time::timeScale = 2.0f;  // 0.1 s frames count 0.2 s each
+// 0.1 s frames count 0.2 s each.
+class TasksAtDoubleSpeed : public Tasks {
+ protected:
+  TasksAtDoubleSpeed() : Tasks(test_support::AtGameSpeed(2.0f)) {}
+};
+
+TEST_F(TasksAtDoubleSpeed, SecondsAreScaledTime) {
   runner->StartTask(runner->Waiting(1.0f));
   for (int i = 0; i < 6; ++i) Frame();
   EXPECT_EQ(runner->log, (std::vector<std::string>{"waited@5"}));

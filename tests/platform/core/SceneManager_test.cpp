@@ -3,25 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
+#include "support/TestRuntime.h"
 
 using namespace platform;
 
 namespace {
 
+// A runtime with a small scene list of three: these tests are about the list itself.
 class SceneLoading : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // On purpose: these tests are about the scene list itself, so they install a small one.
-    SceneManager::Install(
-        [this](int index, World& w) {
-          ++builds;
-          w.CreateObject("Scene " + std::to_string(index));
-        },
-        3);
+  platform::RuntimeOptions ThreeScenes() {
+    platform::RuntimeOptions options = test_support::CodeRuntimeOptions();
+    options.sceneBuilder = [this](int index, World& w) {
+      ++builds;
+      w.CreateObject("Scene " + std::to_string(index));
+    };
+    options.sceneCount = 3;
+    return options;
   }
-  void TearDown() override { SceneManager::Reset(); }
-  World world;
   int builds = 0;
+  Runtime runtime{ThreeScenes()};
+  World& world = runtime.world();
 };
 
 TEST_F(SceneLoading, AnAsyncLoadSwitchesOverTwoFramesKeepingWhatIsKept) {

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/Text.h"
+#include "support/ContentFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::ContentLibrary;
 using platform::Localization;
 
@@ -23,9 +20,6 @@ using platform::Localization;
 class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetLogToStderr(false);
-    _root = fs::temp_directory_path() / ("moodcut-locale-" + std::to_string(getpid()));
-    fs::remove_all(_root);
     Write("locale/English.json", R"({"menu.title": "Menu", "menu.play": "Play", "menu.only_english": "Soon"})");
     Write("locale/Russian.json", R"({"menu.title": "Меню", "menu.play": "Играть"})");
     Write("scenes/menu.json", R"({"objects": [
@@ -36,37 +30,33 @@ class LocalizationTest : public ::testing::Test {
       {"name": "Soon", "components": [{"type": "Text"},
                                       {"type": "LocalizedText", "fields": {"_key": "menu.only_english"}}]}
     ]})");
-  }
-  void TearDown() override {
-    ContentLibrary::SetCurrent(nullptr);
-    fs::remove_all(_root);
-    platform::SetLogToStderr(true);
+    _folder.Scenes({"scenes/menu.json"});
   }
 
-  void Write(const std::string& rel, const std::string& text) {
-    fs::create_directories((_root / rel).parent_path());
-    std::ofstream(_root / rel) << text;
-  }
-  // Loads the scene with a fresh library; the world must be made after this.
+  void Write(const std::string& rel, const std::string& text) { _folder.Write(rel, text); }
+  // A fresh runtime on the folder as it stands: its content library reads every file anew.
   ContentLibrary& Library() {
-    _library = std::make_unique<ContentLibrary>(_root);
-    // On purpose: each test writes its own few files and reads them with a fresh library.
-    ContentLibrary::SetCurrent(_library.get());
-    return *_library;
+    _runtime.reset();
+    platform::RuntimeOptions options = _folder.Options();
+    options.logToStderr = false;
+    _runtime.emplace(std::move(options));
+    return *_runtime->content();
   }
+  platform::World& GameWorld() { return _runtime->world(); }
   static std::string TextOf(platform::World& world, const std::string& name) {
     for (platform::SceneObject* root : world.Roots())
       if (root->name == name) return root->GetComponent<platform::Text>()->text;
     return "(no object " + name + ")";
   }
 
-  fs::path _root;
-  std::unique_ptr<ContentLibrary> _library;
+ private:
+  test_support::ContentFolder _folder;
+  std::optional<platform::Runtime> _runtime;
 };
 
 TEST_F(LocalizationTest, ASwitchReachesEveryTextAndTextsMadeLaterFollowIt) {
   ContentLibrary& library = Library();
-  platform::World world;
+  platform::World& world = GameWorld();
   library.LoadSceneFile("scenes/menu.json", world);
   EXPECT_EQ(TextOf(world, "Title"), "Menu");
   EXPECT_EQ(TextOf(world, "Soon"), "Soon");
@@ -89,7 +79,6 @@ TEST_F(LocalizationTest, ASwitchReachesEveryTextAndTextsMadeLaterFollowIt) {
 
 TEST_F(LocalizationTest, LookupsFallBackToEnglishThenToTheKey) {
   Library();
-  platform::World world;
   Localization& localization = Localization::Current();
   localization.SetLanguage("Russian");
   EXPECT_EQ(Localization::Text("menu.play"), "Играть");
@@ -119,7 +108,7 @@ TEST_F(LocalizationTest, BrokenTablesAndUnknownKeysAreContentErrors) {
     SetUp();
     Write(c.file, c.text);
     ContentLibrary& library = Library();
-    platform::World world;
+    platform::World& world = GameWorld();
     try {
       if (std::string(c.file).starts_with("scenes/"))
         library.LoadSceneFile("scenes/menu.json", world);
