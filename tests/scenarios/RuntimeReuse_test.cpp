@@ -36,7 +36,7 @@ TEST(ScenarioRuntimeReuse, NothingOfAGoneRuntimeIsLeft) {
   EXPECT_EQ(platform::Runtime::CurrentOrNull(), nullptr);
   EXPECT_EQ(platform::World::CurrentOrNull(), nullptr);
   EXPECT_EQ(platform::ContentLibrary::CurrentOrNull(), nullptr);
-  EXPECT_EQ(platform::PrefsStore::Installed(), nullptr);
+  EXPECT_EQ(platform::PrefsStore::CurrentOrNull(), nullptr);
   EXPECT_EQ(platform::SceneManager::SceneCount(), 0);
   EXPECT_EQ(platform::Time::frameCount, 0);
   EXPECT_EQ(platform::Time::timeScale, 1.0f);

@@ -11,6 +11,7 @@ namespace {
 
 class PurchaseButton : public ShopTest {
  protected:
+  using ShopTest::ShopTest;
   void BuildShop() {
     List("g", {100, 250});
     List("k", {0, 25});
@@ -66,9 +67,9 @@ TEST_F(PurchaseButton, ASecondTapPaysNothing) {
   EXPECT_EQ(score->gems, 900);
 }
 
-TEST_F(PurchaseButton, TheGemsAndTheWeaponAreStoredInOneFlush) {
-  test_support::TempDir dir;
-  StoreFlushes flushes(dir / "data");
+using PurchaseButtonStoredOnDisk = StoredOnDisk<PurchaseButton>;
+
+TEST_F(PurchaseButtonStoredOnDisk, TheGemsAndTheWeaponAreStoredInOneFlush) {
   StoreGems(300);
   BuildShop();
   flushes.Clear();

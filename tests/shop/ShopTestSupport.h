@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Trace.h"
+#include "platform/host/Runtime.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsStore.h"
@@ -39,6 +40,7 @@
 #include "shop/ShopPageVideos.h"
 #include "shop/ShopPurchaseButton.h"
 #include "shop/UnlockerKills.h"
+#include "support/Process.h"
 #include "ui/ButtonScaler.h"
 #include "ui/ObjectRotator.h"
 #include "ui/PopUpScaler.h"
@@ -249,24 +251,19 @@ class ShopTest : public uikit_test::UiKitTest {
   UnlockerKills* unlocker = nullptr;
 };
 
-// The store as it stood on disk at every flush of the preference store while this lives, and
-// once more at the end (Snapshots()): what a game killed between two of its writes would find
+// The store in `dir` as it stood on disk at every flush of the preference store while this lives,
+// and once more at the end (Snapshots()): what a game killed between two of its writes would find
 // at its next start.
 class StoreFlushes {
  public:
-  // On purpose: a store on disk stands in for the runtime's one in memory, and the runtime's
-  // store comes back at the end.
-  explicit StoreFlushes(const std::filesystem::path& dir)
-      : _dir(dir), _prefs(PrefsDatabase::Open(dir)), _previous(PrefsStore::Installed()) {
-    PrefsStore::Install(_prefs.get());
+  explicit StoreFlushes(const std::filesystem::path& dir) : _dir(dir) {
     Trace::SetSink([this](const std::string& line) {
       if (json::parse(line)["name"] == "prefs save") _snapshots.push_back(OnDisk());
     });
   }
-  ~StoreFlushes() {
-    Trace::SetSink(nullptr);
-    PrefsStore::Install(_previous);
-  }
+  ~StoreFlushes() { Trace::SetSink(nullptr); }
+  StoreFlushes(const StoreFlushes&) = delete;
+  StoreFlushes& operator=(const StoreFlushes&) = delete;
   // Each flush is traced before it writes, so a snapshot shows what the flush before it wrote.
   std::vector<json> Snapshots() {
     std::vector<json> all = _snapshots;
@@ -281,9 +278,26 @@ class StoreFlushes {
   json OnDisk() const { return PrefsDatabase::Open(_dir)->ToJson(); }
 
   std::filesystem::path _dir;
-  std::unique_ptr<PrefsDatabase> _prefs;
-  PrefsDatabase* _previous;
   std::vector<json> _snapshots;
+};
+
+// A folder for the store, made before the runtime that keeps its store there.
+struct DataFolder {
+  test_support::TempDir folder;
+  std::filesystem::path data = folder / "data";
+};
+
+// The fixture `Base` with its runtime's preference store on disk, and every flush of it seen.
+template <class Base>
+class StoredOnDisk : private DataFolder, public Base {
+ protected:
+  StoredOnDisk() : Base(OnDisk(data)) {}
+  static platform::RuntimeOptions OnDisk(const std::filesystem::path& dir) {
+    platform::RuntimeOptions options;
+    options.dataDir = dir;
+    return options;
+  }
+  StoreFlushes flushes{data};
 };
 
 }  // namespace shop_test

@@ -11,6 +11,7 @@ namespace {
 
 class KillMilestones : public ShopTest {
  protected:
+  using ShopTest::ShopTest;
   void BuildKills() {
     List("k", {0, 100, 500, 2000});
     BeginLoad();
@@ -103,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(ToUnlock, StoredPositions,
                          ::testing::Values(StoredPosition{4, 4, false}, StoredPosition{9, 9, false},
                                            StoredPosition{0, 1, true}, StoredPosition{-5, 1, true}), test_support::CaseName());
 
-TEST_F(KillMilestones, TheListPositionAndTheWeaponAreStoredInOneFlush) {
-  test_support::TempDir dir;
-  StoreFlushes flushes(dir / "data");
+using KillMilestonesStoredOnDisk = StoredOnDisk<KillMilestones>;
+
+TEST_F(KillMilestonesStoredOnDisk, TheListPositionAndTheWeaponAreStoredInOneFlush) {
   BuildKills();
   flushes.Clear();
   Score::onSave.Raise(130);

@@ -53,7 +53,7 @@ PrefsDatabase::PrefsDatabase(std::unique_ptr<PrefsFile> file, PrefsValues values
 
 PrefsDatabase::~PrefsDatabase() {
   Save();
-  if (PrefsStore::Installed() == this) PrefsStore::Install(nullptr);
+  if (PrefsStore::CurrentOrNull() == this) PrefsStore::Install(nullptr);
 }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenInMemory() {

@@ -23,7 +23,7 @@ PrefsDatabase& InMemory() {
 
 void PrefsStore::Install(PrefsDatabase* database) { g_installed = database; }
 
-PrefsDatabase* PrefsStore::Installed() { return g_installed; }
+PrefsDatabase* PrefsStore::CurrentOrNull() { return g_installed; }
 
 PrefsDatabase& PrefsStore::Current() { return g_installed ? *g_installed : InMemory(); }
 

@@ -13,7 +13,7 @@ class PrefsStore {
  public:
   // The database is not owned; nullptr uninstalls. A database uninstalls itself when destroyed.
   static void Install(PrefsDatabase* database);
-  static PrefsDatabase* Installed();
+  static PrefsDatabase* CurrentOrNull();
 
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0.0f);

@@ -13,9 +13,8 @@ using nlohmann::json;
 using platform::PrefsDatabase;
 using platform::PrefsStore;
 
-// On purpose: these tests are about installing the store, so they install it by hand.
 TEST(PrefsStore, WorksInMemoryWithNothingInstalledAndTracesEachSave) {
-  PrefsStore::Install(nullptr);
+  ASSERT_EQ(PrefsStore::CurrentOrNull(), nullptr);
   PrefsStore::DeleteAll();
   EXPECT_EQ(PrefsStore::GetInt("kills"), 0);
   EXPECT_EQ(PrefsStore::GetFloat("volume"), 0.0f);
@@ -39,18 +38,20 @@ TEST(PrefsStore, WorksInMemoryWithNothingInstalledAndTracesEachSave) {
   PrefsStore::DeleteAll();
 }
 
+// On purpose: this test is about installing the store itself, which the runtime does for the game:
+// a database it was not told of going must not leave the calls reaching it.
 TEST(PrefsStore, CallsReachTheInstalledDatabaseUntilItGoes) {
   prefs_test::TempDir dir;
-  PrefsStore::Install(nullptr);
+  ASSERT_EQ(PrefsStore::CurrentOrNull(), nullptr);
   PrefsStore::DeleteAll();
   {
     auto db = PrefsDatabase::Open(dir.path());
     PrefsStore::Install(db.get());
-    EXPECT_EQ(PrefsStore::Installed(), db.get());
+    EXPECT_EQ(PrefsStore::CurrentOrNull(), db.get());
     PrefsStore::SetString("current_weapon", "Katana");
     EXPECT_TRUE(PrefsStore::Save());
   }
-  EXPECT_EQ(PrefsStore::Installed(), nullptr) << "a destroyed database must not stay installed";
+  EXPECT_EQ(PrefsStore::CurrentOrNull(), nullptr) << "a destroyed database must not stay installed";
   EXPECT_FALSE(PrefsStore::HasKey("current_weapon"));
   EXPECT_EQ(PrefsDatabase::Open(dir.path())->GetString("current_weapon"), "Katana");
 }
