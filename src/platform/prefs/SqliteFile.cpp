@@ -177,7 +177,15 @@ Opened OpenStore(const fs::path& path, std::span<const Table> tables, const char
     if (const int code = Execute(db.get(), pragma); code != SQLITE_OK) return fail(code);
   }
   if (objects == 0) {
-    if (const int code = Execute(db.get(), createSql); code != SQLITE_OK) return fail(code);
+    // One transaction: a new store is made whole or not at all, and costs one sync rather than
+    // one per table (syncs are most of a first start's wait on a busy disk).
+    if (const int code = Execute(db.get(), "BEGIN IMMEDIATE"); code != SQLITE_OK) return fail(code);
+    int code = Execute(db.get(), createSql);
+    if (code == SQLITE_OK) code = Execute(db.get(), "COMMIT");
+    if (code != SQLITE_OK) {
+      Execute(db.get(), "ROLLBACK");
+      return fail(code);
+    }
   }
   result.db = std::move(db);
   result.status = Status::Ready;

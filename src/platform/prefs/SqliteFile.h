@@ -44,7 +44,7 @@ struct Opened {
   std::string problem;  // why it is not Ready
 };
 
-// Opens `path`, creating it with `createSql` when it is new or empty. A file that holds anything
+// Opens `path`, creating it with `createSql` (in one transaction) when it is new or empty. A file that holds anything
 // else than exactly `tables` (more tables are fine) is Broken. The connection uses a rollback
 // journal with full syncs: once a commit returns it is on disk, and a process killed in the middle
 // of a write leaves the last committed state. It may be used from more than one thread.
