@@ -23,7 +23,6 @@ class WindowOutput final : public FrameOutput {
       _renderer = std::make_unique<Renderer>(sdl);
     else
       _software = std::make_unique<SoftwareWindowFrame>(window);
-    _last = SDL_GetPerformanceCounter();
   }
   ~WindowOutput() override {
     if (Renderer::Current() == _renderer.get()) Renderer::SetCurrent(nullptr);
@@ -82,6 +81,12 @@ class WindowOutput final : public FrameOutput {
     // for: there the display's refresh rate does); otherwise the target frame rate does.
     double target = (_vSync == 0 && Display::targetFrameRate > 0) ? 1.0 / Display::targetFrameRate : 0.0;
     if (_vSync > 0 && _software) target = 1.0 / RefreshRate();
+    if (_last == 0) {
+      // The first frame follows nothing shown, so nothing to pace it from: it is drawn at once
+      // (waiting out a frame's length here only delayed the first picture) and lasts one frame.
+      _last = SDL_GetPerformanceCounter();
+      return target > 0 ? target : 1.0 / 60.0;
+    }
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _last) / frequency;
 #ifdef __EMSCRIPTEN__
     target = 0.0;  // the page's animation frames pace the game; waiting here would stall the page
@@ -225,7 +230,7 @@ class WindowOutput final : public FrameOutput {
   SDL_Texture* _target = nullptr;          // the smaller frame, when the game renders below full size
   int _targetW = 0, _targetH = 0;
   bool _scaled = false;
-  Uint64 _last = 0;
+  Uint64 _last = 0;  // when the last frame began; 0 before the first
   int _vSync = -1;
   bool _hidden = false;
   bool _resumed = false;
