@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/render/FlatAreas.h"
 #include "platform/render/PixelMath.h"
 
 namespace platform {
@@ -15,6 +16,11 @@ unsigned long long NextImageId() {
 
 PixelImage::PixelImage(int w, int h)
     : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0u), id(NextImageId()) {}
+
+const FlatAreas& PixelImage::Flat() const {
+  if (!_flat) _flat = std::make_shared<const FlatAreas>(*this);
+  return *_flat;
+}
 
 std::shared_ptr<PixelImage> PremultipliedCopy(SDL_Surface* surface) {
   if (!surface) return nullptr;

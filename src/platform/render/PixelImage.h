@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class FlatAreas;
+
 // A picture in memory for the software drawing path: premultiplied ARGB8888, rows packed.
 // `id` is unique for the life of the program, so derived pictures can be cached by it.
 struct PixelImage {
@@ -20,6 +22,11 @@ struct PixelImage {
   size_t Bytes() const { return pixels.size() * sizeof(Uint32); }
   Uint32* Row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
   const Uint32* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
+  // Its flat areas, worked out at the first filtered draw: a picture is not changed once drawn.
+  const FlatAreas& Flat() const;
+
+ private:
+  mutable std::shared_ptr<const FlatAreas> _flat;
 };
 
 // A premultiplied copy of any surface; null when it cannot be converted.

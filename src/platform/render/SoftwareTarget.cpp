@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/render/BlendSpan.h"
+#include "platform/render/FlatAreas.h"
+#include "platform/render/WideSampler.h"
 
 namespace platform {
 
 namespace {
 using pixel::Modulation;
+
+// Flat blocks of at least this reach start a stretch of one colour, taken whole.
+constexpr int kLongReach = 6;
 
 // The range of t where lo < start + step * t < hi, intersected into [from, to].
 void Within(double start, double step, double lo, double hi, double& from, double& to) {
@@ -22,6 +28,76 @@ void Within(double start, double step, double lo, double hi, double& from, doubl
   from = std::max(from, a);
   to = std::min(to, b);
 }
+
+// One row of a filtered draw: samples at (u, v) + i * (du, dv), in 16.16 picture pixels, each the
+// bilinear mix of its 2 x 2 block (pixels outside the picture transparent), blended over `out`.
+// Flat blocks of long reach hand whole stretches of the row one colour unfiltered.
+class RowSampler {
+ public:
+  RowSampler(const PixelImage& image, Sint32 du, Sint32 dv)
+      : _flat(image.Flat()), _du(du), _dv(dv) {
+    // Samples i + 1 .. i + k read blocks within ceil(k * step / 65536) of sample i's, so a flat
+    // block of reach r vouches for the floor(r * 65536 / step) samples after it (a little under,
+    // to stay clear of rounding).
+    const long long step = std::max(std::llabs(du), std::llabs(dv));
+    _samplesPerBlock = step > 0 ? 65536.0 / static_cast<double>(step) * (1.0 - 1e-9) : 1e12;
+  }
+
+  void Run(Uint32* out, Uint32* samples, int n, Sint32 u, Sint32 v, const Modulation& tint, bool plain) const {
+    const Uint32* framed = _flat.Pixels();
+    const ptrdiff_t stride = _flat.Stride();
+    const Sint32 du = _du, dv = _dv;
+    const bool wide = WideSampler::Available();
+    int waiting = 0;  // samples from here to i wait to be blended
+    for (int i = 0; i < n;) {
+      if (wide && n - i >= 8) {
+        const int taken = WideSampler::Sample(_flat, samples + i, n - i, u, v, du, dv, _samplesPerBlock);
+        i += taken;
+        u = static_cast<Sint32>(u + static_cast<long long>(du) * taken);
+        v = static_cast<Sint32>(v + static_cast<long long>(dv) * taken);
+        if (i >= n) break;
+      }
+      const int x0 = u >> 16, y0 = v >> 16;
+      const ptrdiff_t at = _flat.Index(x0, y0);
+      if (at < 0) {  // beyond the picture's one-pixel fade: all four pixels transparent
+        samples[i] = 0;
+        ++i, u += du, v += dv;
+        continue;
+      }
+      const int reach = _flat.Reach(at);
+      const Uint32* q = framed + at;
+      if (reach >= kLongReach) {
+        // A long stretch of one colour: blank (the shape's surroundings) or flat art.
+        const int count = 1 + static_cast<int>(std::min(static_cast<double>(n - 1 - i), reach * _samplesPerBlock));
+        const Uint32 colour = q[0];
+        if (colour == 0 || (plain && pixel::Alpha(colour) == 255)) {
+          if (i > waiting) BlendSpan(out + waiting, samples + waiting, i - waiting, tint);
+          if (colour != 0) std::fill_n(out + i, count, colour);
+          waiting = i + count;
+        } else {
+          std::fill_n(samples + i, count, colour);
+        }
+        i += count;
+        u = static_cast<Sint32>(u + static_cast<long long>(du) * count);
+        v = static_cast<Sint32>(v + static_cast<long long>(dv) * count);
+        continue;
+      }
+      if (reach >= 0) {
+        samples[i] = q[0];
+      } else {
+        const Uint32 fx = (static_cast<Uint32>(u) >> 8) & 0xFFu, fy = (static_cast<Uint32>(v) >> 8) & 0xFFu;
+        samples[i] = pixel::Bilerp(q[0], q[1], q[stride], q[stride + 1], fx, fy);
+      }
+      ++i, u += du, v += dv;
+    }
+    if (n > waiting) BlendSpan(out + waiting, samples + waiting, n - waiting, tint);
+  }
+
+ private:
+  const FlatAreas& _flat;
+  Sint32 _du, _dv;
+  double _samplesPerBlock;
+};
 }  // namespace
 
 bool SoftwareTarget::Supports(const SDL_Surface* surface) {
@@ -74,41 +150,23 @@ void SoftwareTarget::Draw(const PixelImage& image, const Placement& p, const Mod
   const double u0 = (p.flipX ? box.w - p.centre.x : p.centre.x) * kx - 0.5 - ux * cx - uy * cy;
   const double v0 = (p.flipY ? box.h - p.centre.y : p.centre.y) * ky - 0.5 - vx * cx - vy * cy;
 
-  const int w = image.width, h = image.height;
-  const auto fetch = [&](int x, int y) -> Uint32 {
-    return static_cast<unsigned>(x) < static_cast<unsigned>(w) && static_cast<unsigned>(y) < static_cast<unsigned>(h)
-               ? image.pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]
-               : 0u;
-  };
+  const Sint32 du = static_cast<Sint32>(std::lround(ux * 65536.0)), dv = static_cast<Sint32>(std::lround(vx * 65536.0));
+  const RowSampler sampler(image, du, dv);
   static thread_local std::vector<Uint32> samples;
   samples.resize(static_cast<size_t>(r.w));
-  const Sint32 du = static_cast<Sint32>(std::lround(ux * 65536.0)), dv = static_cast<Sint32>(std::lround(vx * 65536.0));
+  const bool plain = tint.Identity();
   for (int y = r.y; y < r.y + r.h; ++y) {
     const double rowU = u0 + uy * (y + 0.5) + ux * (r.x + 0.5), rowV = v0 + vy * (y + 0.5) + vx * (r.x + 0.5);
     // Only the stretch of the row where the picture (or its one-pixel fade) is.
     double from = 0, to = r.w - 1;
-    Within(rowU, ux, -1.0, w, from, to);
-    Within(rowV, vx, -1.0, h, from, to);
+    Within(rowU, ux, -1.0, image.width, from, to);
+    Within(rowV, vx, -1.0, image.height, from, to);
     if (!(from <= to)) continue;  // (also when a step is so small the bounds overflow)
     const int first = static_cast<int>(std::ceil(from)), last = static_cast<int>(std::floor(to));
     if (first > last) continue;
-    Sint32 u = static_cast<Sint32>(std::lround((rowU + ux * first) * 65536.0));
-    Sint32 v = static_cast<Sint32>(std::lround((rowV + vx * first) * 65536.0));
-    for (int i = first; i <= last; ++i, u += du, v += dv) {
-      const int x0 = u >> 16, y0 = v >> 16;
-      const Uint32 fx = (static_cast<Uint32>(u) >> 8) & 0xFFu, fy = (static_cast<Uint32>(v) >> 8) & 0xFFu;
-      Uint32 sample;
-      if (static_cast<unsigned>(x0) < static_cast<unsigned>(w - 1) && static_cast<unsigned>(y0) < static_cast<unsigned>(h - 1)) {
-        const Uint32* q = image.pixels.data() + static_cast<size_t>(y0) * static_cast<size_t>(w) + static_cast<size_t>(x0);
-        // Flat art: most samples fall inside one colour, or outside the shape.
-        if (q[0] == q[1] && q[0] == q[w] && q[0] == q[w + 1]) sample = q[0];
-        else sample = pixel::Bilerp(q[0], q[1], q[w], q[w + 1], fx, fy);
-      } else {
-        sample = pixel::Bilerp(fetch(x0, y0), fetch(x0 + 1, y0), fetch(x0, y0 + 1), fetch(x0 + 1, y0 + 1), fx, fy);
-      }
-      samples[static_cast<size_t>(i - first)] = sample;
-    }
-    BlendSpan(Row(y) + r.x + first, samples.data(), last - first + 1, tint);
+    const Sint32 u = static_cast<Sint32>(std::lround((rowU + ux * first) * 65536.0));
+    const Sint32 v = static_cast<Sint32>(std::lround((rowV + vx * first) * 65536.0));
+    sampler.Run(Row(y) + r.x + first, samples.data(), last - first + 1, u, v, tint, plain);
   }
 }
 
