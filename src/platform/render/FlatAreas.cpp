@@ -1,10 +1,16 @@
 #include "platform/render/FlatAreas.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/render/PixelImage.h"
 
 namespace platform {
+
+double FlatAreas::SamplesPerBlock(Sint32 du, Sint32 dv) {
+  const long long step = std::max(std::llabs(du), std::llabs(dv));
+  return step > 0 ? 65536.0 / static_cast<double>(step) * (1.0 - 1e-9) : 1e12;
+}
 
 FlatAreas::FlatAreas(const PixelImage& image)
     : _width(static_cast<unsigned>(image.width) + 3),

@@ -19,6 +19,11 @@ class FlatAreas {
 
   explicit FlatAreas(const PixelImage& image);
 
+  // Samples i + 1 .. i + k of a row stepping (du, dv) in 16.16 picture pixels read blocks within
+  // ceil(k * max(|du|, |dv|) / 65536) of sample i's, so a flat block of reach r vouches for
+  // r times this many samples after it (a little under, to stay clear of rounding).
+  static double SamplesPerBlock(Sint32 du, Sint32 dv);
+
   // Where block (x, y) is kept, or -1 when it is off the map. Blocks of the map are kept at
   // index + stride * row, so the neighbours of a block are one index or one stride away.
   ptrdiff_t Index(int x, int y) const {

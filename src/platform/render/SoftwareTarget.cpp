@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/render/BlendSpan.h"
@@ -35,13 +34,7 @@ void Within(double start, double step, double lo, double hi, double& from, doubl
 class RowSampler {
  public:
   RowSampler(const PixelImage& image, Sint32 du, Sint32 dv)
-      : _flat(image.Flat()), _du(du), _dv(dv) {
-    // Samples i + 1 .. i + k read blocks within ceil(k * step / 65536) of sample i's, so a flat
-    // block of reach r vouches for the floor(r * 65536 / step) samples after it (a little under,
-    // to stay clear of rounding).
-    const long long step = std::max(std::llabs(du), std::llabs(dv));
-    _samplesPerBlock = step > 0 ? 65536.0 / static_cast<double>(step) * (1.0 - 1e-9) : 1e12;
-  }
+      : _flat(image.Flat()), _du(du), _dv(dv), _samplesPerBlock(FlatAreas::SamplesPerBlock(du, dv)) {}
 
   void Run(Uint32* out, Uint32* samples, int n, Sint32 u, Sint32 v, const Modulation& tint, bool plain) const {
     const Uint32* framed = _flat.Pixels();
