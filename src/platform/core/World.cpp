@@ -181,7 +181,7 @@ void World::DestroyNow(SceneObject* object) {
       c->_destroyed = true;
       c->LeaveAll();
       ChannelBase::ForgetOwner(c.get());
-      std::replace(_components.begin(), _components.end(), c.get(), static_cast<Component*>(nullptr));
+      ForgetComponent(c.get());
       _startQueue.erase(std::remove(_startQueue.begin(), _startQueue.end(), c.get()), _startQueue.end());
     }
   object->DetachFromParent();
@@ -224,7 +224,20 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
   return all.empty() ? nullptr : all.front();
 }
 
-void World::RegisterComponent(Component* component) { _components.push_back(component); }
+void World::RegisterComponent(Component* component) {
+  _components.push_back(component);
+  const ComponentType* type = component->Type();
+  if (!type || type->hasUpdate) _updaters.push_back(component);
+  if (!type || type->hasFixedUpdate) _fixedUpdaters.push_back(component);
+  if (!type || type->hasOnGUI) _guiDrawers.push_back(component);
+}
+
+// Passes may be running: the slot is cleared, not erased, and the holes close at the end of the frame.
+void World::ForgetComponent(Component* component) {
+  for (std::vector<Component*>* list : {&_components, &_updaters, &_fixedUpdaters, &_guiDrawers})
+    std::replace(list->begin(), list->end(), component, static_cast<Component*>(nullptr));
+  _destroyedSinceEndFrame = true;
+}
 
 void World::Activate(Component& c) {
   if (c._destroyed) return;
@@ -269,31 +282,30 @@ void World::RunPendingStarts() {
 }
 
 namespace {
-// `has` says whether a component's type has the callback at all; types not registered are asked.
 template <class F>
-void ForEachRunning(const std::vector<Component*>& components, bool ComponentType::*has, F&& call) {
+void ForEachRunning(const std::vector<Component*>& components, F&& call) {
   const size_t count = components.size();  // components added during the pass wait for the next
   for (size_t i = 0; i < count; ++i) {
     Component* c = components[i];
-    if (c && c->IsStarted() && c->isActiveAndEnabled() && (!has || !c->Type() || c->Type()->*has)) call(*c);
+    if (c && c->IsStarted() && c->isActiveAndEnabled()) call(*c);
   }
 }
 }  // namespace
 
 void World::RunFixedUpdate() {
-  ForEachRunning(_components, &ComponentType::hasFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+  ForEachRunning(_fixedUpdaters, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-  ForEachRunning(_components, &ComponentType::hasUpdate, [](Component& c) { c.Update(); });
+  ForEachRunning(_updaters, [](Component& c) { c.Update(); });
 }
 
 void World::RunOnGUI() {
-  ForEachRunning(_components, &ComponentType::hasOnGUI, [](Component& c) { c.OnGUI(); });
+  ForEachRunning(_guiDrawers, [](Component& c) { c.OnGUI(); });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-  ForEachRunning(_components, nullptr, [focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachRunning(_components, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::StartTask(Component& owner, FrameTask task) {
@@ -361,7 +373,10 @@ void World::EndFrame() {
     _destroyQueue.erase(_destroyQueue.begin());
     DestroyNow(object);
   }
-  std::erase(_components, nullptr);
+  if (!_destroyedSinceEndFrame) return;
+  _destroyedSinceEndFrame = false;
+  for (std::vector<Component*>* list : {&_components, &_updaters, &_fixedUpdaters, &_guiDrawers})
+    std::erase(*list, nullptr);
 }
 
 void World::Quit() {

@@ -107,6 +107,7 @@ class World {
 
   void Adopt(std::unique_ptr<SceneObject> object);
   void RegisterComponent(Component* component);
+  void ForgetComponent(Component* component);
   void Activate(Component& component);
   void Deactivate(Component& component);
   void QueueStart(Component& component);
@@ -122,6 +123,12 @@ class World {
   std::vector<SceneObject*> _roots;
   std::vector<SceneObject*> _kept;
   std::vector<Component*> _components;  // in creation order; null where destroyed
+  // The same, only those whose type has the callback of a frame pass (or is not registered, so
+  // may have it): a pass visits only what it calls.
+  std::vector<Component*> _updaters;
+  std::vector<Component*> _fixedUpdaters;
+  std::vector<Component*> _guiDrawers;
+  bool _destroyedSinceEndFrame = false;  // the lists above have null holes to close
   std::vector<Component*> _startQueue;
   std::vector<std::unique_ptr<TaskRecord>> _tasks;
   std::vector<SceneObject*> _destroyQueue;
