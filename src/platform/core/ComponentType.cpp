@@ -10,6 +10,7 @@ struct Registry {
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName;
   std::map<std::type_index, ComponentType*> byType;
   std::vector<std::string> duplicates;
+  std::vector<std::unique_ptr<ComponentType>> shadowed;  // the second type of a duplicate name
 };
 Registry& TheRegistry() {
   static Registry registry;
@@ -20,7 +21,17 @@ Registry& TheRegistry() {
 ComponentType& ComponentTypes::Add(std::string name, std::type_index type) {
   Registry& r = TheRegistry();
   auto& slot = r.byName[name];
-  if (slot && slot->type != type) NoteDuplicate(name);
+  if (slot && slot->type != type) {
+    // The runtime refuses to start; until then each type keeps a record of its own, so that no
+    // component is taken for one of the other type.
+    NoteDuplicate(name);
+    r.shadowed.push_back(std::make_unique<ComponentType>());
+    ComponentType& own = *r.shadowed.back();
+    own.name = std::move(name);
+    own.type = type;
+    r.byType[type] = &own;
+    return own;
+  }
   if (!slot) slot = std::make_unique<ComponentType>();
   slot->name = std::move(name);
   slot->type = type;

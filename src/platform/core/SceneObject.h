@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -63,7 +65,7 @@ class SceneObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -91,7 +93,7 @@ class SceneObject {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (T* t = As<T>(c.get())) found.push_back(t);
     return found;
   }
 
@@ -105,11 +107,23 @@ class SceneObject {
  private:
   friend class World;
 
+  // The component as a T, or null. Lookups run every frame (UI placement asks each ancestor for
+  // its rectangle and canvas), so a registered final type is told by the type the component was
+  // attached with: one comparison instead of a walk of the class tree.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+      static const ComponentType* const type = ComponentTypes::Find(typeid(T));
+      if (type) return c->Type() == type ? static_cast<T*>(c) : nullptr;
+    }
+    return dynamic_cast<T*>(c);
+  }
+
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !_activeSelf) return;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (T* t = As<T>(c.get())) found.push_back(t);
     for (SceneObject* child : _children) child->CollectInChildren<T>(found, includeInactive);
   }
 

@@ -16,7 +16,7 @@ class PhysicsWorld;
 // moves the transform, and is written back to it after each step that moved the body. While the
 // object is inactive the body is out of the simulation; it rejoins where its transform then is,
 // keeping its velocity.
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
  public:
   Rigidbody2D() = default;
   ~Rigidbody2D() override;

@@ -12,7 +12,7 @@ class World;
 // The root of a UI tree, laid out in the 1080 x 1920 reference canvas and drawn over the game.
 // Disabling the component hides the whole tree and takes it out of pointer hits. A canvas inside
 // another canvas draws as part of the outer one, and hides its subtree when disabled.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   static void Describe(TypeBuilder<Canvas>& t);
 

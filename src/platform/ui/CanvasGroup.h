@@ -14,7 +14,7 @@ struct GroupState {
 // Fades and locks a UI subtree. A subtree with blocksRaycasts off is transparent to pointer hits
 // (the hit goes to whatever lies below); alpha 0 alone still takes hits. ignoreParentGroups
 // starts afresh at this group. A disabled group counts for nothing.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   static void Describe(TypeBuilder<CanvasGroup>& t);
 

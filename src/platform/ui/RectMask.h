@@ -6,7 +6,7 @@ namespace platform {
 
 // Clips the drawing and the pointer hits of its subtree to its own rectangle (the upright bounds
 // on the canvas), e.g. the viewport of a scroll view.
-class RectMask : public Component {
+class RectMask final : public Component {
  public:
   static void Describe(TypeBuilder<RectMask>& t);
 };

@@ -14,7 +14,7 @@ namespace platform {
 // adds scale and rotation about the pivot (x and y of localScale, z of localEulerAngles,
 // counter-clockwise), which its children inherit. Results are in reference-canvas pixels, top-left
 // origin, y down.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   static void Describe(TypeBuilder<RectTransform>& t);
 
