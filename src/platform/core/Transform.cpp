@@ -33,10 +33,7 @@ Transform::Affine Transform::WorldMatrix() const {
           p.a * local.tx + p.c * local.ty + p.tx, p.b * local.tx + p.d * local.ty + p.ty};
 }
 
-Vec2 Transform::TransformPoint(Vec2 pt) const {
-  const Affine m = WorldMatrix();
-  return {m.a * pt.x + m.c * pt.y + m.tx, m.b * pt.x + m.d * pt.y + m.ty};
-}
+Vec2 Transform::TransformPoint(Vec2 pt) const { return WorldMatrix().Apply(pt); }
 
 Vec2 Transform::InverseTransformPoint(Vec2 pt) const {
   const Affine m = WorldMatrix();

@@ -27,12 +27,16 @@ class Transform {
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
 
- private:
   struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx; y' = b x + d y + ty
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   };
-  Affine LocalMatrix() const;
+  // From this object's own space to the world's: for mapping several points, each one walks
+  // the parent chain once for all of them.
   Affine WorldMatrix() const;
+
+ private:
+  Affine LocalMatrix() const;
 
   SceneObject& _owner;
   // The local turn and scale part, and the angle and scales it was made from.

@@ -19,8 +19,9 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 Frame2D Frame2D::Of(const Transform& transform) {
-  const Vec2 origin = transform.TransformPoint({0, 0});
-  return {origin, transform.TransformPoint({1, 0}) - origin, transform.TransformPoint({0, 1}) - origin};
+  const Transform::Affine m = transform.WorldMatrix();
+  const Vec2 origin = m.Apply({0, 0});
+  return {origin, m.Apply({1, 0}) - origin, m.Apply({0, 1}) - origin};
 }
 
 float Frame2D::Angle() const {
