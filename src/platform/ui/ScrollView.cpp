@@ -33,32 +33,28 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
       .Field("elasticity", &ScrollView::elasticity);
 }
 
-ScrollView::Span ScrollView::ViewSpan() const {
-  const UiAffine toParentSpace = ParentNodeOf(*contentRect).toCanvas.Inverse();
-  const UiNode view = viewport ? viewport->Node() : RectTransform::NodeOf(gameObject());
-  const UiRect r = view.BoundsIn(toParentSpace);
-  return {r.x, r.x + r.w};
-}
-
-ScrollView::Span ScrollView::ContentSpan() const {
-  const UiAffine toParentSpace = ParentNodeOf(*contentRect).toCanvas.Inverse();
-  const UiRect r = contentRect->Node().BoundsIn(toParentSpace);
-  Span span{r.x, r.x + r.w};
+ScrollView::Spans ScrollView::Measure() const {
+  // The update measures every frame: each ancestor is placed once, for the view and the content.
+  const UiNode parent = ParentNodeOf(*contentRect);
+  const UiAffine toParentSpace = parent.toCanvas.Inverse();
+  const SceneObject* viewObject = viewport ? &viewport->gameObject() : &gameObject();
+  const UiNode view = viewObject == contentRect->gameObject().parent() ? parent : RectTransform::NodeOf(*viewObject);
+  const UiRect v = view.BoundsIn(toParentSpace);
+  const UiRect c = RectTransform::ChildNode(parent, contentRect->gameObject()).BoundsIn(toParentSpace);
+  Spans spans{{v.x, v.x + v.w}, {c.x, c.x + c.w}};
   // Content narrower than the view counts as wide as the view, grown about its pivot.
-  const float excess = ViewSpan().Size() - span.Size();
+  const float excess = spans.view.Size() - spans.content.Size();
   if (excess > 0) {
-    span.min -= excess * contentRect->pivot.x;
-    span.max += excess * (1.0f - contentRect->pivot.x);
+    spans.content.min -= excess * contentRect->pivot.x;
+    spans.content.max += excess * (1.0f - contentRect->pivot.x);
   }
-  return span;
+  return spans;
 }
 
-float ScrollView::OffsetAfter(float delta) const {
-  const Span view = ViewSpan();
-  const Span content = ContentSpan();
-  const float min = content.min + delta, max = content.max + delta;
-  if (min > view.min) return view.min - min;
-  if (max < view.max) return view.max - max;
+float ScrollView::OffsetAfter(const Spans& spans, float delta) {
+  const float min = spans.content.min + delta, max = spans.content.max + delta;
+  if (min > spans.view.min) return spans.view.min - min;
+  if (max < spans.view.max) return spans.view.max - max;
   return 0.0f;
 }
 
@@ -68,7 +64,7 @@ float ScrollView::CursorX(Vec2 canvasPoint) const {
 
 Vec2 ScrollView::normalizedPosition() const {
   if (!contentRect) return {};
-  const Span view = ViewSpan(), content = ContentSpan();
+  const auto [view, content] = Measure();
   const float hidden = content.Size() - view.Size();
   if (hidden <= 0.0f) return {view.min > content.min ? 1.0f : 0.0f, 0.0f};
   return {(view.min - content.min) / hidden, 0.0f};
@@ -76,7 +72,7 @@ Vec2 ScrollView::normalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
   if (!contentRect) return;
-  const Span view = ViewSpan(), content = ContentSpan();
+  const auto [view, content] = Measure();
   const float wantedMin = view.min - position.x * (content.Size() - view.Size());
   contentRect->anchoredPosition.x += wantedMin - content.min;
   velocity.x = 0.0f;
@@ -94,9 +90,10 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!_dragging || !contentRect) return;
   float x = _contentStartX + CursorX(event.position) - _cursorStartX;
-  const float offset = OffsetAfter(x - contentRect->anchoredPosition.x);
+  const Spans spans = Measure();
+  const float offset = OffsetAfter(spans, x - contentRect->anchoredPosition.x);
   x += offset;
-  if (elastic && offset != 0.0f) x -= RubberDelta(offset, ViewSpan().Size());
+  if (elastic && offset != 0.0f) x -= RubberDelta(offset, spans.view.Size());
   contentRect->anchoredPosition.x = x;
 }
 
@@ -115,7 +112,7 @@ void ScrollView::Update() {
   const float dt = Time::unscaledDeltaTime;
   if (!contentRect || dt <= 0.0f) return;
   float& x = contentRect->anchoredPosition.x;
-  const float offset = OffsetAfter(0.0f);
+  const float offset = OffsetAfter(Measure(), 0.0f);
   if (!_dragging && (offset != 0.0f || velocity.x != 0.0f)) {
     if (elastic && offset != 0.0f) {
       x = SmoothDamp(x, x + offset, velocity.x, elasticity, dt);
@@ -127,7 +124,7 @@ void ScrollView::Update() {
     } else {
       velocity.x = 0.0f;
     }
-    if (!elastic) x += OffsetAfter(0.0f);
+    if (!elastic) x += OffsetAfter(Measure(), 0.0f);
   }
   if (_dragging && inertia) velocity.x = Lerp(velocity.x, (x - _previousX) / dt, std::fmin(1.0f, dt * 10.0f));
   _previousX = x;

@@ -46,11 +46,14 @@ class ScrollView : public Component {
     float min = 0, max = 0;
     float Size() const { return max - min; }
   };
-  // Horizontal extents in the space of the content's parent, where anchoredPosition lives.
-  Span ViewSpan() const;
-  Span ContentSpan() const;
+  // Horizontal extents of the view and the content in the space of the content's parent, where
+  // anchoredPosition lives. Content narrower than the view counts as wide as the view.
+  struct Spans {
+    Span view, content;
+  };
+  Spans Measure() const;
   // How far the content must move to stay covering the view after moving by `delta`.
-  float OffsetAfter(float delta) const;
+  static float OffsetAfter(const Spans& spans, float delta);
   float CursorX(Vec2 canvasPoint) const;
 
   bool _dragging = false;
