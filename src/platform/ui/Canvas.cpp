@@ -36,6 +36,14 @@ uint64_t NextCreationIndex() {
   static uint64_t next = 0;
   return next++;
 }
+
+// The canvases of a world, kept from their creation to their destruction, so that drawing and
+// every pointer hit look through a handful of canvases instead of the whole scene. A canvas is
+// created before it can first be active and enabled.
+struct CanvasRegistry {
+  explicit CanvasRegistry(World&) {}
+  std::vector<Canvas*> canvases;
+};
 }  // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) { t.Field("sortOrder", &Canvas::sortOrder); }
@@ -50,9 +58,15 @@ bool Canvas::IsRootCanvas(const SceneObject& object) {
   return !object.parent() || !object.parent()->GetComponentInParent<Canvas>();
 }
 
+void Canvas::Awake() { gameObject().world()->Service<CanvasRegistry>().canvases.push_back(this); }
+
+void Canvas::OnDestroy() { std::erase(gameObject().world()->Service<CanvasRegistry>().canvases, this); }
+
 std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
   std::vector<Canvas*> canvases;
-  for (Canvas* canvas : world.FindObjectsOfType<Canvas>())
+  const CanvasRegistry* registry = world.FindService<CanvasRegistry>();
+  if (!registry) return canvases;
+  for (Canvas* canvas : registry->canvases)
     if (canvas->isActiveAndEnabled() && IsRootCanvas(canvas->gameObject())) canvases.push_back(canvas);
   std::sort(canvases.begin(), canvases.end(), [](const Canvas* p, const Canvas* q) {
     if (p->sortOrder != q->sortOrder) return p->sortOrder < q->sortOrder;

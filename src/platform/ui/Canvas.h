@@ -27,6 +27,9 @@ class Canvas final : public Component {
   // creation order.
   static std::vector<Canvas*> InDrawOrder(const World& world);
 
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   uint64_t _creationIndex;  // a spawned copy is a new canvas, created later
 };

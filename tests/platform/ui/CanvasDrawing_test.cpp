@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "platform/render/RenderTestSupport.h"
@@ -47,6 +49,30 @@ TEST_F(CanvasDrawing, HigherSortOrderAndLaterSiblingsLieOnTop) {
   EXPECT_EQ(output.At(40, 10), kGreen);
   EXPECT_EQ(output.At(100, 10), kBlue);
   EXPECT_EQ(output.At(10, 150), kBlue);
+}
+
+// The canvases drawn (and hit) are the world's shown root canvases, however they came and went:
+// spawned, shown only later, nested, destroyed.
+TEST_F(CanvasDrawing, TheShownRootCanvasesAreDrawnBySortOrderThenByAge) {
+  SceneObject* top = MakeCanvas(world, "Top", 5);
+  MakeCanvas(world, "Back", 0);
+  world.CreateObject("Nested", top)->AddComponent<Canvas>();
+  SceneObject* later = world.CreateObject("Later");
+  later->SetActive(false);
+  later->AddComponent<Canvas>()->sortOrder = 1;
+  SceneObject* pattern = MakeCanvas(world, "Pattern", 0);
+  world.Spawn(*pattern);
+  world.Destroy(MakeCanvas(world, "Doomed", 2));
+  world.EndFrame();
+  auto names = [&] {
+    std::vector<std::string> drawn;
+    for (const Canvas* canvas : Canvas::InDrawOrder(world)) drawn.push_back(canvas->gameObject().name);
+    return drawn;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"Back", "Pattern", "Pattern(Clone)", "Top"}));
+  later->SetActive(true);
+  pattern->GetComponent<Canvas>()->SetEnabled(false);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Back", "Pattern(Clone)", "Later", "Top"}));
 }
 
 TEST_F(CanvasDrawing, GroupAlphaFadesAndDisabledCanvasesHide) {
