@@ -38,6 +38,12 @@ const bool registered = [] {
   return true;
 }();
 
+// A type the registry never heard of: the frame passes cannot know it has no callbacks.
+class Unlisted : public Component {
+ public:
+  void Update() override { g_log.push_back(gameObject().name + ".Update"); }
+};
+
 using test_support::RunFrame;
 
 class Lifecycle : public ::testing::Test {
@@ -123,6 +129,22 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
                                              "Child.OnDestroy"}));
   EXPECT_EQ(world.ObjectCount(), before - 2);
   EXPECT_EQ(world.Find("Doomed"), nullptr);
+}
+
+TEST_F(Lifecycle, AfterADestroyTheUpdatePassCallsTheOthersInCreationOrder) {
+  world.CreateObject("First")->AddComponent<Recorder>();
+  SceneObject* doomed = world.CreateObject("Doomed");
+  doomed->AddComponent<Recorder>();
+  world.CreateObject("Unlisted")->AddComponent<Unlisted>();
+  world.CreateObject("Last")->AddComponent<Recorder>();
+  RunFrame(world);
+  world.Destroy(doomed);
+  world.EndFrame();
+  world.CreateObject("Newest")->AddComponent<Recorder>();
+  g_log.clear();
+  RunFrame(world);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Newest.Start", "First.Update", "Unlisted.Update", "Last.Update",
+                                             "Newest.Update"}));
 }
 
 TEST_F(Lifecycle, DisabledBeforeStartIsStartedWhenEnabledAgain) {
