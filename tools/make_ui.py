@@ -370,6 +370,13 @@ def g_video(c):
     c.poly([(52, 44), (86, 64), (52, 84)], fill=CLEAR, round_r=4)
 
 
+def g_video_badge(c):
+    """The coloured video icon: a light plate with a violet triangle, so that it still reads on
+    the violet video buttons."""
+    c.rrect(10, 24, 118, 104, 18, fill=rgba("snow"))
+    c.poly([(52, 44), (86, 64), (52, 84)], fill=rgba("violet"), round_r=4)
+
+
 def g_kill_blade(c):
     # a slash mark: blade swoosh
     c.poly([(20, 108), (96, 20), (108, 32), (30, 112)], round_r=4)
@@ -421,12 +428,12 @@ def icon_sheet():
     save(sheet, "icons.png")
     write_sidecar(UI / "icons.png", cell=128, count=3, cells=["kills", "gem", "video"])
     write_sidecar(UI / "icons_color.png", cell=128, count=3, cells=["kills", "gem", "video"])
-    colours = [PALETTE["gold"], PALETTE["gem"], PALETTE["violet"]]
+    # The skull and the gem are tinted; the video badge carries its own two colours.
+    coloured = [(g_skull, PALETTE["gold"]), (g_gem, PALETTE["gem"]), (g_video_badge, (255, 255, 255))]
     col = Image.new("RGBA", sheet.size, CLEAR)
-    for i, fn in enumerate(cells):
+    for i, (fn, cc) in enumerate(coloured):
         g = glyph(fn)
         r, gg, b, a = g.split()
-        cc = colours[i]
         tinted = Image.merge("RGBA", (r.point(lambda v: v * cc[0] // 255), gg.point(lambda v: v * cc[1] // 255),
                                       b.point(lambda v: v * cc[2] // 255), a))
         col.alpha_composite(tinted, (i * 128, 0))
