@@ -153,11 +153,12 @@ def canvas(name, sort, states, children, extra=(), pop=True):
     return obj(name, comps + list(extra), children)
 
 
-# Every scene with buttons holds their press sound on its "Audio" object (play_field.click_audio).
+# Every scene with buttons holds their press sound on its "Audio" object (play_field.click_audio);
+# a template, whose references stay inside it, holds its own.
 CLICK_AUDIO = "Audio"
 
 
-def click_sound():
+def click_sound(holder=CLICK_AUDIO):
     """A control's press sound, muted with the other sounds by the sound switch."""
-    return comp("PointerDown", onPointerDownEvent=[action(CLICK_AUDIO, "ClickSound", "Play")])
+    return comp("PointerDown", onPointerDownEvent=[action(holder, "ClickSound", "Play")])
 

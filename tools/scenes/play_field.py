@@ -106,9 +106,9 @@ def sound(name, clip, volume=0.8):
     return obj(name, [comp("AudioSource", clip=f"sounds/{clip}.wav", volume=volume)])
 
 
-def click_audio():
-    """The buttons' press sound: its component and its source, for the scene's "Audio" object."""
-    return comp("ClickSound", _prefsKey="soundOff", _click=f"{CLICK_AUDIO}/click"), sound("click", "click", 0.5)
+def click_audio(holder=CLICK_AUDIO):
+    """The buttons' press sound: its component and its source, for the object `holder`."""
+    return comp("ClickSound", _prefsKey="soundOff", _click=f"{holder}/click"), sound("click", "click", 0.5)
 
 
 def play_field(weapons):

@@ -6,7 +6,7 @@ milestones, video weapons and the three packs. Every weapon tile is named Tile_<
 page dots ShopDot0.. so that input scripts can press them.
 """
 from layout import (CLEAR, DIM, FONT_LIGHT, GEM, GOLD, MINT, NIGHT, PANEL, PANEL2, SNOW, VIOLET, action, canvas,
-                    comp, image, label, ltext, obj, rect, stretch, text)
+                    click_sound, comp, image, label, ltext, obj, rect, stretch, text)
 
 SHOP = "UI/ShopCanvas"
 PANEL_PATH = f"{SHOP}/Panel"
@@ -78,7 +78,7 @@ def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopE
         fields["unlocked"] = True
     if border:
         fields["borderColor"] = border  # a page sets its own tiles' colour; a pack does not
-    return obj(name, [rect((0.5, 0.5), pos, (size, size)), image(TILE, BG_LOCKED, sliced=True),
+    return obj(name, [rect((0.5, 0.5), pos, (size, size)), image(TILE, BG_LOCKED, sliced=True), click_sound(),
                       comp(tile_type, **fields)], [
         obj("Icon", [rect((0.5, 0.5), (0, 20), (ICON_SIZE, ICON_SIZE)), image(w["icon"], ICON_LOCKED, hit=False)]),
         # Room for two lines: some names (in Russian above all) wrap.
@@ -89,7 +89,7 @@ def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopE
 
 def free_gems_tile(pos):
     return obj("FreeGemsTile", [rect((0.5, 0.5), pos, (TILE_SIZE, TILE_SIZE)), image(TILE, PANEL2, sliced=True),
-                                comp("ShopFreeGems", currency="free", productValue=FREE_GEMS, borderColor=GEM)], [
+                                click_sound(), comp("ShopFreeGems", currency="free", productValue=FREE_GEMS, borderColor=GEM)], [
         obj("Icon", [rect((0.5, 0.5), (0, 28), (120, 120)), image(glyph("gift"), GEM, hit=False)]),
         obj("Value", [rect((0.5, 0), (0, 40), (230, 60)), text(f"+{FREE_GEMS} <sprite=1>", 40, SNOW)]),
     ])
@@ -216,7 +216,7 @@ def scroller(shop_lists):
     pages = [gems_page(shop_lists["gems"]), kills_page(shop_lists["kills"]), videos_page(shop_lists["videos"]),
              packs_page(shop_lists)]
     dots = [obj(f"ShopDot{i}", [rect((0.5, 0.5), ((i - (len(pages) - 1) / 2) * 80, 0), (80, 80)), image(None, CLEAR),
-                                comp("ScrollDot")], [
+                                click_sound(), comp("ScrollDot")], [
         obj("Dot", [rect((0.5, 0.5), (0, 0), (32, 32)), image("sprites/ui/dot_on.png", DIM, hit=False)]),
     ]) for i in range(len(pages))]
     return obj("Scroll", [
@@ -238,7 +238,7 @@ def purchase_button():
     price of the tile selected ("{0} <sprite={1}>") and pulses while it can be used."""
     path = f"{PANEL_PATH}/PurchaseButton"
     return obj("PurchaseButton", [
-        rect((0.5, 0), (0, 130), (560, 190)), comp("CanvasGroup"),
+        rect((0.5, 0), (0, 130), (560, 190)), comp("CanvasGroup"), click_sound(),
         comp("ShopPurchaseButton", _canvasGroup=path, _button=f"{path}/Face", _priceText=f"{path}/Face/Price",
              _uiEffectImage=f"{path}/Glow", _buttonCanvasGroup=f"{path}/Face", _buttonScaler=f"{path}/Face",
              _initScale=[0.5, 0.5, 0.5]),

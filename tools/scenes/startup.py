@@ -2,8 +2,8 @@
 tutorial, with the consent window's template and the shell kept across scenes."""
 import copy
 
-from layout import (CLICK_AUDIO, DIM, FONT_LIGHT, GEM, GOLD, MINT, NIGHT, PANEL, PANEL2, SNOW, action, comp, image,
-                    label, ltext, obj, rect, stretch, text)
+from layout import (CLICK_AUDIO, DIM, FONT_LIGHT, GEM, GOLD, MINT, NIGHT, PANEL, PANEL2, SNOW, action, click_sound,
+                    comp, image, label, ltext, obj, rect, stretch, text)
 from play_field import camera, click_audio, emoji_template, finish, sound, weapon_pivot
 from screens import PANEL_SPRITE, glyph, wide_button
 
@@ -63,9 +63,10 @@ def consent_window():
     """The template of the consent window, spawned under the loader's consent gate."""
     root = "ConsentWindow"
     checker = lambda method: [action(root, "ConsentChecker", method)]  # noqa: E731
+    clicks, click = click_audio(root)
     return obj(root, [stretch(), comp("CanvasGroup"), comp("Animation", clips=[CONSENT_CLIP]),
                       comp("ConsentChecker", _animation=root, _disappearClip=CONSENT_CLIP),
-                      comp("PopUpScaler")], [
+                      comp("PopUpScaler"), clicks], [
         obj("Backdrop", [stretch(), image(None, "#0B0F1CE6")]),
         obj("Panel", [rect((0.5, 0.5), (0, 170), (940, 1260)),
                       image("sprites/ui/consent_panel.png", PANEL, sliced=True, hit=False)], [
@@ -73,17 +74,19 @@ def consent_window():
             label("Title", "consent.title", (0.5, 1), (0, -320), (820, 120), 80, SNOW),
             label("Body", "consent.text", (0.5, 0.5), (0, -30), (820, 440), 44, DIM, font=FONT_LIGHT),
             obj("PrivacyPolicyButton", [rect((0.5, 0), (0, 250), (760, 120)), image(None, "#00000000"),
-                                        comp("PrivacyPolicy", _url=PRIVACY_URL)], [
+                                        click_sound(root), comp("PrivacyPolicy", _url=PRIVACY_URL)], [
                 obj("Glyph", [rect((0, 0.5), (40, 0), (64, 64)), image(glyph("privacy"), GEM, hit=False)]),
                 obj("Caption", [rect((0.5, 0.5), (40, 0), (660, 110)), *ltext("consent.privacy", 44, GEM)]),
             ]),
         ]),
         wide_button("ConsentAcceptButton", (0.5, 0.5), (0, -720), "consent.accept", size=(620, 190),
-                    extra=[comp("Button", onClick=checker("Accept")), comp("ButtonScaler", isActive=True)]),
+                    extra=[click_sound(root), comp("Button", onClick=checker("Accept")),
+                           comp("ButtonScaler", isActive=True)]),
         obj("ConsentDeclineButton", [rect((0.5, 0.5), (0, -880), (800, 110)), image(None, "#00000000"),
-                                     comp("Button", onClick=checker("Decline"))], [
+                                     click_sound(root), comp("Button", onClick=checker("Decline"))], [
             obj("Caption", [stretch(), *ltext("consent.decline", 50, DIM, font=FONT_LIGHT)]),
         ]),
+        click,
     ])
 
 
