@@ -101,6 +101,9 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const Ap
     // Pictures are decoded on a worker while the window opens and each scene is built, so that
     // frames only take them; a run that draws nothing decodes nothing.
     settings.decodePictures = threads && (!options.headless || options.render || !options.screenshots.empty());
+    // A window takes a while to open: the content is checked meanwhile.
+    settings.checkContentAside = threads && !options.headless;
+    settings.firstScene = options.scene;
     p->runtime = std::make_unique<Runtime>(std::move(settings));
   } catch (const ScriptError& e) {
     status = Fail(e.what());
@@ -116,7 +119,6 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const Ap
                   std::to_string(sceneCount - 1));
     return nullptr;
   }
-  p->runtime->PreparePictures(options.scene);
   World& world = p->runtime->world();
 
   if (!options.headless) p->output = MakeWindowOutput(app.productName);
@@ -124,6 +126,12 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const Ap
     std::set<long long> shots;
     for (const Screenshot& s : options.screenshots) shots.insert(s.frame);
     p->output = MakeHeadlessOutput(options.dt, options.render, shots);
+  }
+  try {
+    p->runtime->PreparePictures(options.scene);  // after the content check, when it ran aside
+  } catch (const ContentError& e) {
+    status = Fail(e.what());
+    return nullptr;
   }
   for (const Screenshot& s : options.screenshots) p->shotFiles[s.frame] = s.file;
 

@@ -109,13 +109,23 @@ void Runtime::Build() {
     _content = std::make_unique<ContentLibrary>(FindContentDir(_options.contentDir));
     ContentLibrary::SetCurrent(_content.get());
     ApplyContentSettings(*_content);  // first: the icon sheet is what texts are checked against
-    if (_options.preloadContent) _content->Preload();
+    // The scene list is read here, so that counting scenes never waits for a check aside.
+    const int scenes = static_cast<int>(_content->Scenes().size());
+    if (_options.preloadContent && _options.checkContentAside) {
+      // Only the worker touches the content until FinishContentCheck: nothing else reads it meanwhile.
+      _contentCheck = std::async(std::launch::async, [this, scenes] {
+        _content->Preload();
+        if (_options.firstScene >= 0 && _options.firstScene < scenes) QueuePictures(_options.firstScene);
+      });
+    } else if (_options.preloadContent) {
+      _content->Preload();
+    }
     SceneManager::Install(
         [this](int index, World& w) {
           PreparePictures(index);
           _content->LoadScene(index, w);
         },
-        static_cast<int>(_content->Scenes().size()));
+        scenes);
   } else if (_options.sceneBuilder) {
     SceneManager::Install(_options.sceneBuilder, _options.sceneCount);
   }
@@ -126,6 +136,7 @@ void Runtime::Build() {
 Runtime::~Runtime() { Teardown(); }
 
 void Runtime::Teardown() {
+  if (_contentCheck.valid()) _contentCheck.wait();  // a check aside still reads the content
   if (_world) _world->UnloadScene();
   _world.reset();
   PictureStore::Shared().Clear();
@@ -164,12 +175,24 @@ void Runtime::Teardown() {
 
 Runtime* Runtime::CurrentOrNull() { return g_current; }
 
-void Runtime::LoadScene(int index) { SceneManager::LoadScene(index); }
+void Runtime::LoadScene(int index) {
+  FinishContentCheck();
+  SceneManager::LoadScene(index);
+}
 
 int Runtime::SceneCount() const { return SceneManager::SceneCount(); }
 
 void Runtime::PreparePictures(int index) {
+  FinishContentCheck();
+  QueuePictures(index);
+}
+
+void Runtime::QueuePictures(int index) {
   if (_options.decodePictures && _content) PictureStore::Shared().Preload(_content->ScenePictures(index));
+}
+
+void Runtime::FinishContentCheck() {
+  if (_contentCheck.valid()) _contentCheck.get();
 }
 
 void Runtime::SetAutoplay(bool on) { HostSettings::autoplay = on; }
@@ -182,7 +205,10 @@ void Runtime::StopDrawingWith(const Renderer& renderer) {
 
 FrameLoop& Runtime::loop() { return _world->Service<FrameLoop>(); }
 
-void Runtime::Step(double seconds) { loop().Step(seconds); }
+void Runtime::Step(double seconds) {
+  FinishContentCheck();
+  loop().Step(seconds);
+}
 
 void Runtime::StepFrames(int frames, double seconds) {
   for (int i = 0; i < frames; ++i) Step(seconds);

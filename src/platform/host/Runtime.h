@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +51,11 @@ struct RuntimeOptions {
   std::filesystem::path contentDir;
   // Reads every content file at start-up, as the game does, rather than on first use.
   bool preloadContent = false;
+  // With preloadContent: the files are checked on a worker while the caller goes on (the window
+  // opens meanwhile), then the pictures of scene `firstScene` are queued for decoding. Whatever
+  // reads the content first waits for the check and throws its ContentError (FinishContentCheck).
+  bool checkContentAside = false;
+  int firstScene = 0;
   // Where the preference store lives; empty: a store in memory.
   std::filesystem::path dataDir;
   uint64_t seed = 1;
@@ -101,7 +107,10 @@ class Runtime {
   PrefsDatabase& prefs() { return *_prefs; }
   GameServicesClient& gameServices() { return *_gameServices; }
   ServicesStore& servicesStore() { return *_servicesStore; }
-  ContentLibrary* content() { return _content.get(); }
+  ContentLibrary* content() {
+    FinishContentCheck();
+    return _content.get();
+  }
   const RuntimeOptions& options() const { return _options; }
 
   // Replaces the loaded scene now (start-up); a load the game asks for happens in the loop.
@@ -109,6 +118,8 @@ class Runtime {
   int SceneCount() const;
   // Starts decoding the pictures of a scene ahead of its load (when frames are drawn).
   void PreparePictures(int index);
+  // Waits for a content check running aside, once; throws the ContentError it found.
+  void FinishContentCheck();
 
   // The renderer the camera measures the screen by, until another (or none) is given; drawing
   // code that owns a renderer hands it over here, and forgets it with StopDrawingWith before the
@@ -127,6 +138,7 @@ class Runtime {
   struct Libraries;
   void Build();
   void Teardown();
+  void QueuePictures(int index);
 
   RuntimeOptions _options;
   std::unique_ptr<PrefsDatabase> _prefs;
@@ -137,6 +149,7 @@ class Runtime {
   // Declared so that the world goes before the content and the store it uses.
   std::unique_ptr<ContentLibrary> _content;
   std::unique_ptr<World> _world;
+  std::future<void> _contentCheck;  // while the content is checked aside
   Runtime* _previous = nullptr;
 };
 
