@@ -7,9 +7,11 @@
 
 namespace platform {
 
-double FlatAreas::SamplesPerBlock(Sint32 du, Sint32 dv) {
+FlatAreas::Vouch FlatAreas::Vouch::ForSteps(Sint32 du, Sint32 dv) {
+  // r * floor(2^32 / step) / 2^16 is never above r * 65536 / step. Standing still, every
+  // sample reads the same block.
   const long long step = std::max(std::llabs(du), std::llabs(dv));
-  return step > 0 ? 65536.0 / static_cast<double>(step) * (1.0 - 1e-9) : 1e12;
+  return {step > 0 ? (1LL << 32) / step : 1LL << 40};
 }
 
 FlatAreas::FlatAreas(const PixelImage& image)

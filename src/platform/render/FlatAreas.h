@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_stdinc.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -19,10 +20,17 @@ class FlatAreas {
 
   explicit FlatAreas(const PixelImage& image);
 
-  // Samples i + 1 .. i + k of a row stepping (du, dv) in 16.16 picture pixels read blocks within
-  // ceil(k * max(|du|, |dv|) / 65536) of sample i's, so a flat block of reach r vouches for
-  // r times this many samples after it (a little under, to stay clear of rounding).
-  static double SamplesPerBlock(Sint32 du, Sint32 dv);
+  // How many samples after a flat block's own a row vouches for: samples i + 1 .. i + k of a
+  // row stepping (du, dv) in 16.16 picture pixels read blocks within
+  // ceil(k * max(|du|, |dv|) / 65536) of sample i's, so reach r vouches for
+  // floor(r * 65536 / max(|du|, |dv|)) of them (here a little under, in whole arithmetic).
+  struct Vouch {
+    long long perBlock;  // samples per block of reach, in 1/65536
+    static Vouch ForSteps(Sint32 du, Sint32 dv);
+    int Samples(int reach, int atMost) const {
+      return static_cast<int>(std::min<long long>((reach * perBlock) >> 16, atMost));
+    }
+  };
 
   // Where block (x, y) is kept, or -1 when it is off the map. Blocks of the map are kept at
   // index + stride * row, so the neighbours of a block are one index or one stride away.

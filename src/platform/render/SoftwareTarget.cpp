@@ -34,7 +34,7 @@ void Within(double start, double step, double lo, double hi, double& from, doubl
 class RowSampler {
  public:
   RowSampler(const PixelImage& image, Sint32 du, Sint32 dv)
-      : _flat(image.Flat()), _du(du), _dv(dv), _samplesPerBlock(FlatAreas::SamplesPerBlock(du, dv)) {}
+      : _flat(image.Flat()), _du(du), _dv(dv), _vouch(FlatAreas::Vouch::ForSteps(du, dv)) {}
 
   void Run(Uint32* out, Uint32* samples, int n, Sint32 u, Sint32 v, const Modulation& tint, bool plain) const {
     const Uint32* framed = _flat.Pixels();
@@ -44,8 +44,10 @@ class RowSampler {
     int waiting = 0;  // samples from here to i wait to be blended
     for (int i = 0; i < n;) {
       if (wide && n - i >= 8) {
-        const int taken = WideSampler::Sample(_flat, samples + i, n - i, u, v, du, dv, _samplesPerBlock);
+        if (i > waiting) BlendSpan(out + waiting, samples + waiting, i - waiting, tint);
+        const int taken = WideSampler::Blend(_flat, out + i, n - i, u, v, du, dv, _vouch, tint);
         i += taken;
+        waiting = i;
         u = static_cast<Sint32>(u + static_cast<long long>(du) * taken);
         v = static_cast<Sint32>(v + static_cast<long long>(dv) * taken);
         if (i >= n) break;
@@ -61,7 +63,7 @@ class RowSampler {
       const Uint32* q = framed + at;
       if (reach >= kLongReach) {
         // A long stretch of one colour: blank (the shape's surroundings) or flat art.
-        const int count = 1 + static_cast<int>(std::min(static_cast<double>(n - 1 - i), reach * _samplesPerBlock));
+        const int count = 1 + _vouch.Samples(reach, n - 1 - i);
         const Uint32 colour = q[0];
         if (colour == 0 || (plain && pixel::Alpha(colour) == 255)) {
           if (i > waiting) BlendSpan(out + waiting, samples + waiting, i - waiting, tint);
@@ -89,7 +91,7 @@ class RowSampler {
  private:
   const FlatAreas& _flat;
   Sint32 _du, _dv;
-  double _samplesPerBlock;
+  FlatAreas::Vouch _vouch;
 };
 }  // namespace
 

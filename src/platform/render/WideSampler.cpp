@@ -1,8 +1,10 @@
 #include "platform/render/WideSampler.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/render/FlatAreas.h"
+#include "platform/render/PixelMath.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -22,20 +24,63 @@ __attribute__((target("avx2"))) inline void Spread(__m256i weight, __m256i& low,
   high = _mm256_unpackhi_epi32(pair, pair);
 }
 
-// Adds pixels times weight (per pixel, 0..256) to the 16-bit channel sums of the widened pixels.
-__attribute__((target("avx2"))) inline void Weigh(__m256i pixels, __m256i weight, __m256i& low, __m256i& high) {
-  __m256i wl, wh;
-  Spread(weight, wl, wh);
-  const __m256i zero = _mm256_setzero_si256();
-  low = _mm256_add_epi16(low, _mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), wl));
-  high = _mm256_add_epi16(high, _mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), wh));
+// For blocks read as (left, right) pixel pairs of their top and lower rows: lanes where the
+// four pixels are equal.
+__attribute__((target("avx2"))) inline __m256i Flat(__m256i top, __m256i low) {
+  return _mm256_and_si256(_mm256_cmpeq_epi32(top, _mm256_shuffle_epi32(top, 0xB1)), _mm256_cmpeq_epi32(top, low));
 }
 
-__attribute__((target("avx2"))) int SampleAvx2(const FlatAreas& areas, Uint32* samples, int n, Sint32 u, Sint32 v,
-                                               Sint32 du, Sint32 dv, double samplesPerBlock) {
+// The bilinear mix of four blocks read as pixel pairs (lanes: block 0, 1 | 2, 3; each its left
+// and right pixel), with each pixel's weight alongside it: each channel the sum of pixel times
+// weight over 256, rounded down (the sums stay below 65536). Blocks 0 and 2 come back in
+// `first`, 1 and 3 in `second`, as four 16-bit channels in the low half of each 128-bit lane.
+__attribute__((target("avx2"))) inline void Mix(__m256i top, __m256i low, __m256i topWeights, __m256i lowWeights,
+                                                __m256i& first, __m256i& second) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i topFirst, topSecond, lowFirst, lowSecond;
+  Spread(topWeights, topFirst, topSecond);
+  Spread(lowWeights, lowFirst, lowSecond);
+  const __m256i a = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(top, zero), topFirst),
+                                     _mm256_mullo_epi16(_mm256_unpacklo_epi8(low, zero), lowFirst));
+  const __m256i b = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(top, zero), topSecond),
+                                     _mm256_mullo_epi16(_mm256_unpackhi_epi8(low, zero), lowSecond));
+  // The left pixel's share plus the right one's.
+  first = _mm256_srli_epi16(_mm256_add_epi16(a, _mm256_srli_si256(a, 8)), 8);
+  second = _mm256_srli_epi16(_mm256_add_epi16(b, _mm256_srli_si256(b, 8)), 8);
+}
+
+// x / 255 rounded, per 16-bit lane, for x up to 255 * 255.
+__attribute__((target("avx2"))) inline __m256i DivideBy255(__m256i x) {
+  const __m256i t = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Widened premultiplied pixels, tinted by k unless plain, over widened destination pixels.
+__attribute__((target("avx2"))) inline __m256i OverWide(__m256i d, __m256i s, __m256i k, bool plain) {
+  if (!plain) s = DivideBy255(_mm256_mullo_epi16(s, k));
+  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+  return _mm256_add_epi16(s, DivideBy255(_mm256_mullo_epi16(d, rest)));
+}
+
+// Eight samples blended over out[0..8) the way BlendSpan does it.
+__attribute__((target("avx2"))) inline void BlendEight(Uint32* out, __m256i s, __m256i k, bool plain) {
+  if (_mm256_testz_si256(s, s)) return;
+  auto* at = reinterpret_cast<__m256i*>(out);
+  const __m256i zero = _mm256_setzero_si256(), d = _mm256_loadu_si256(at);
+  const __m256i low = OverWide(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), k, plain);
+  const __m256i high = OverWide(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero), k, plain);
+  _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+}
+
+__attribute__((target("avx2"))) int SampleAvx2(const FlatAreas& areas, Uint32* out, int n, Sint32 u, Sint32 v,
+                                               Sint32 du, Sint32 dv, FlatAreas::Vouch vouch,
+                                               const pixel::Modulation& tint) {
+  const bool plain = tint.Identity();
+  const __m256i k = _mm256_set1_epi64x(static_cast<long long>((Uint64{tint.a} << 48) | (Uint64{tint.r} << 32) |
+                                                              (Uint64{tint.g} << 16) | Uint64{tint.b}));
   const Uint32* framed = areas.Pixels();
   const int stride = static_cast<int>(areas.Stride());
-  const auto* base = reinterpret_cast<const int*>(framed);
   const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
   __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
@@ -59,27 +104,57 @@ __attribute__((target("avx2"))) int SampleAvx2(const FlatAreas& areas, Uint32* s
 
     // A long flat stretch from the group's first sample: that colour, group after group.
     const int first = _mm256_cvtsi256_si32(at);
-    if (const int reach = areas.Reach(first); reach >= 0) {
-      const int vouched = static_cast<int>(std::min(static_cast<double>(n - 1 - i), reach * samplesPerBlock));
+    const int firstReach = areas.Reach(first);
+    if (firstReach >= 0) {
+      const int vouched = vouch.Samples(firstReach, n - 1 - i);
       const int groups = (vouched + 1) / 8;
       if (groups > 0) {
         const __m256i colour = _mm256_set1_epi32(static_cast<int>(framed[first]));
-        for (int g = 0; g < groups; ++g, i += 8)
-          _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples + i), colour);
+        if (framed[first] == 0) {
+          i += 8 * groups;  // nothing shows
+        } else if (plain && pixel::Alpha(framed[first]) == 255) {
+          for (int g = 0; g < groups; ++g, i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), colour);
+        } else {
+          for (int g = 0; g < groups; ++g, i += 8) BlendEight(out + i, colour, k, plain);
+        }
         us = _mm256_add_epi32(us, _mm256_mullo_epi32(stepU, _mm256_set1_epi32(groups)));
         vs = _mm256_add_epi32(vs, _mm256_mullo_epi32(stepV, _mm256_set1_epi32(groups)));
         continue;
       }
+      // Or one group of one colour: each sample vouched for by the first block or by the last
+      // (the bound holds backwards too), both flat and alike.
+      const int last = _mm256_extract_epi32(at, 7);
+      const int lastReach = areas.Reach(last);
+      if (lastReach >= 0 && framed[last] == framed[first] &&
+          vouched + vouch.Samples(lastReach, 6) >= 6) {
+        BlendEight(out + i, _mm256_set1_epi32(static_cast<int>(framed[first])), k, plain);
+        i += 8;
+        us = _mm256_add_epi32(us, stepU);
+        vs = _mm256_add_epi32(vs, stepV);
+        continue;
+      }
     }
 
-    const __m256i p00 = _mm256_i32gather_epi32(base, at, 4);
-    const __m256i p10 = _mm256_i32gather_epi32(base + 1, at, 4);
-    const __m256i p01 = _mm256_i32gather_epi32(base + stride, at, 4);
-    const __m256i p11 = _mm256_i32gather_epi32(base + stride + 1, at, 4);
-    const __m256i same = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(p00, p10), _mm256_cmpeq_epi32(p00, p01)),
-                                          _mm256_cmpeq_epi32(p00, p11));
-    __m256i result = p00;
-    if (!_mm256_testc_si256(same, none)) {
+    // Each block's two pixels of a row in one 64-bit read: A holds samples 0, 1 | 4, 5 and B
+    // 2, 3 | 6, 7 (the order in which 32-bit lanes interleave), each as its left and right pixel.
+    alignas(32) int where[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(where), at);
+    const auto pair = [framed](int index) {
+      long long p;
+      std::memcpy(&p, framed + index, sizeof p);
+      return p;
+    };
+    const __m256i topA = _mm256_set_epi64x(pair(where[5]), pair(where[4]), pair(where[1]), pair(where[0]));
+    const __m256i topB = _mm256_set_epi64x(pair(where[7]), pair(where[6]), pair(where[3]), pair(where[2]));
+    const __m256i lowA = _mm256_set_epi64x(pair(where[5] + stride), pair(where[4] + stride), pair(where[1] + stride),
+                                           pair(where[0] + stride));
+    const __m256i lowB = _mm256_set_epi64x(pair(where[7] + stride), pair(where[6] + stride), pair(where[3] + stride),
+                                           pair(where[2] + stride));
+    __m256i result;
+    if (_mm256_testc_si256(_mm256_and_si256(Flat(topA, lowA), Flat(topB, lowB)), none)) {
+      // Eight flat blocks: each its top-left pixel.
+      result = _mm256_blend_epi32(_mm256_shuffle_epi32(topA, 0x08), _mm256_shuffle_epi32(topB, 0x80), 0xCC);
+    } else {
       // Weights of the four pixels in 1/256: w11 = fx * fy / 256 rounded down, and the rest
       // so they add up to 256.
       const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(us, 8), byte);
@@ -87,14 +162,13 @@ __attribute__((target("avx2"))) int SampleAvx2(const FlatAreas& areas, Uint32* s
       const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi32(fx, fy), 8);
       const __m256i w10 = _mm256_sub_epi32(fx, w11), w01 = _mm256_sub_epi32(fy, w11);
       const __m256i w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(full, fx), fy), w11);
-      __m256i low = zero, high = zero;
-      Weigh(p00, w00, low, high);
-      Weigh(p10, w10, low, high);
-      Weigh(p01, w01, low, high);
-      Weigh(p11, w11, low, high);
-      result = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
+      // Weights laid out as A and B hold their pixels.
+      __m256i s0s4, s1s5, s2s6, s3s7;
+      Mix(topA, lowA, _mm256_unpacklo_epi32(w00, w10), _mm256_unpacklo_epi32(w01, w11), s0s4, s1s5);
+      Mix(topB, lowB, _mm256_unpackhi_epi32(w00, w10), _mm256_unpackhi_epi32(w01, w11), s2s6, s3s7);
+      result = _mm256_packus_epi16(_mm256_unpacklo_epi64(s0s4, s1s5), _mm256_unpacklo_epi64(s2s6, s3s7));
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(samples + i), result);
+    BlendEight(out + i, result, k, plain);
     i += 8;
     us = _mm256_add_epi32(us, stepU);
     vs = _mm256_add_epi32(vs, stepV);
@@ -114,12 +188,12 @@ bool WideSampler::Available() {
 #endif
 }
 
-int WideSampler::Sample(const FlatAreas& areas, Uint32* samples, int n, Sint32 u, Sint32 v, Sint32 du, Sint32 dv,
-                        double samplesPerBlock) {
+int WideSampler::Blend(const FlatAreas& areas, Uint32* out, int n, Sint32 u, Sint32 v, Sint32 du, Sint32 dv,
+                       FlatAreas::Vouch vouch, const pixel::Modulation& tint) {
 #if MOODCUT_WIDE_SAMPLER
-  if (Available()) return SampleAvx2(areas, samples, n, u, v, du, dv, samplesPerBlock);
+  if (Available()) return SampleAvx2(areas, out, n, u, v, du, dv, vouch, tint);
 #endif
-  (void)areas, (void)samples, (void)n, (void)u, (void)v, (void)du, (void)dv, (void)samplesPerBlock;
+  (void)areas, (void)out, (void)n, (void)u, (void)v, (void)du, (void)dv, (void)vouch, (void)tint;
   return 0;
 }
 

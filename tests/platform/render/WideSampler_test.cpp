@@ -1,4 +1,4 @@
-// The eight-at-a-time sampler gives, sample for sample, the bilinear mix of each sample's block.
+// The eight-at-a-time sampler blends, sample for sample, the bilinear mix of each sample's block.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ Uint32 Expected(const PixelImage& image, Sint32 u, Sint32 v) {
                        (static_cast<Uint32>(u) >> 8) & 0xFFu, (static_cast<Uint32>(v) >> 8) & 0xFFu);
 }
 
-TEST(WideSampler, EverySampleIsTheBilinearMixOfItsBlock) {
+TEST(WideSampler, EverySampleIsTheBilinearMixOfItsBlockTintedOverTheRow) {
   if (!WideSampler::Available()) GTEST_SKIP() << "no AVX2 here: rows are sampled one at a time";
   const PixelImage image = Picture(37, 29);
   const FlatAreas areas(image);
@@ -52,29 +52,34 @@ TEST(WideSampler, EverySampleIsTheBilinearMixOfItsBlock) {
       {3.0, 5.0, 0.0, 0.0, 24},        // one spot
       {0.5, 20.5, 0.999, -0.045, 37},  // a tail that is not a whole group
   };
-  for (const Row& row : rows) {
-    const auto fixed = [](double x) { return static_cast<Sint32>(x * 65536.0); };
-    const Sint32 u = fixed(row.u), v = fixed(row.v), du = fixed(row.du), dv = fixed(row.dv);
-    std::vector<Uint32> samples(static_cast<size_t>(row.n), 0xDEADBEEFu);
-    const int taken =
-        WideSampler::Sample(areas, samples.data(), row.n, u, v, du, dv, FlatAreas::SamplesPerBlock(du, dv));
-    EXPECT_EQ(taken, row.n / 8 * 8) << "row from " << row.u << ", " << row.v;
-    for (int i = 0; i < taken; ++i)
-      ASSERT_EQ(samples[static_cast<size_t>(i)], Expected(image, u + i * du, v + i * dv))
-          << "row from " << row.u << ", " << row.v << ", sample " << i;
-    for (int i = taken; i < row.n; ++i) EXPECT_EQ(samples[static_cast<size_t>(i)], 0xDEADBEEFu);
-  }
+  const Uint32 backdrop = 0xFF2080C0u;
+  for (const pixel::Modulation& tint : {pixel::Modulation{}, pixel::ModulationOf(255, 255, 255, 90),
+                                        pixel::ModulationOf(30, 220, 140, 200)})
+    for (const Row& row : rows) {
+      const auto fixed = [](double x) { return static_cast<Sint32>(x * 65536.0); };
+      const Sint32 u = fixed(row.u), v = fixed(row.v), du = fixed(row.du), dv = fixed(row.dv);
+      std::vector<Uint32> out(static_cast<size_t>(row.n), backdrop);
+      const int taken =
+          WideSampler::Blend(areas, out.data(), row.n, u, v, du, dv, FlatAreas::Vouch::ForSteps(du, dv), tint);
+      EXPECT_EQ(taken, row.n / 8 * 8) << "row from " << row.u << ", " << row.v;
+      for (int i = 0; i < row.n; ++i) {
+        const Uint32 expected =
+            i < taken ? pixel::Over(backdrop, pixel::Modulate(Expected(image, u + i * du, v + i * dv), tint)) : backdrop;
+        ASSERT_EQ(out[static_cast<size_t>(i)], expected)
+            << "row from " << row.u << ", " << row.v << ", sample " << i << ", tint alpha " << tint.a;
+      }
+    }
 }
 
 TEST(WideSampler, StopsBeforeAGroupThatLeavesTheMap) {
   if (!WideSampler::Available()) GTEST_SKIP() << "no AVX2 here: rows are sampled one at a time";
   const PixelImage image = Picture(20, 20);
   const FlatAreas areas(image);
-  std::vector<Uint32> samples(64);
+  std::vector<Uint32> out(64);
+  const pixel::Modulation plain;
   // From block -2 one pixel a step to the right: blocks up to 20 are on the map, 21 is not.
-  const int taken = WideSampler::Sample(areas, samples.data(), 64, -2 * 65536, 5 * 65536, 65536, 0, 1.0);
-  EXPECT_EQ(taken, 16);
-  EXPECT_EQ(WideSampler::Sample(areas, samples.data(), 64, -3 * 65536, 5 * 65536, 65536, 0, 1.0), 0);
+  EXPECT_EQ(WideSampler::Blend(areas, out.data(), 64, -2 * 65536, 5 * 65536, 65536, 0, FlatAreas::Vouch::ForSteps(65536, 0), plain), 16);
+  EXPECT_EQ(WideSampler::Blend(areas, out.data(), 64, -3 * 65536, 5 * 65536, 65536, 0, FlatAreas::Vouch::ForSteps(65536, 0), plain), 0);
 }
 
 }  // namespace
