@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/StoreMoveAside.h"
+#include "platform/prefs/StoredData.h"
 
 namespace platform {
 
@@ -123,7 +124,10 @@ bool ServicesStore::Prepare(std::string& problem) {
 bool ServicesStore::Write(sqlite3_stmt* statement, std::string_view what) {
   // One statement in autocommit mode is one transaction: all of it is on disk, or none of it.
   std::string problem;
-  if (sqlite::Run(_db.get(), statement, problem)) return true;
+  if (sqlite::Run(_db.get(), statement, problem)) {
+    StoredData::Written();
+    return true;
+  }
   LogLine("services: could not store " + std::string(what) + " (" + problem + ")");
   return false;
 }

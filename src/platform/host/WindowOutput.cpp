@@ -202,11 +202,13 @@ class WindowOutput final : public FrameOutput {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-            events.focus(true);
+          case SDL_WINDOWEVENT_FOCUS_LOST: {
+            // The game starts focused: the focus the window (or the page) gets when it opens is
+            // no change, and only changes reach the game.
+            const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            if (focused != _focused) events.focus(_focused = focused);
             break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            events.focus(false);
-            break;
+          }
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:
             _hidden = true;
@@ -234,6 +236,7 @@ class WindowOutput final : public FrameOutput {
   int _vSync = -1;
   bool _hidden = false;
   bool _resumed = false;
+  bool _focused = true;
 };
 
 // The game's software drawing beats SDL's renderer where no GPU draws: when there is no

@@ -15,6 +15,7 @@
 #include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/StoreMoveAside.h"
+#include "platform/prefs/StoredData.h"
 
 namespace platform {
 
@@ -163,6 +164,7 @@ bool PrefsDatabase::Save() {
                           _file->Path().string(), problem));
       return false;
     }
+    StoredData::Written();
   }
   _changed.clear();
   _clearPending = false;
