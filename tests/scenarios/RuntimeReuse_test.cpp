@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/gameservices/ServicesCatalogue.h"
 #include "platform/host/Runtime.h"
 #include "platform/prefs/PrefsStore.h"
 #include "scenarios/GameSceneHarness.h"
@@ -40,6 +41,7 @@ TEST(ScenarioRuntimeReuse, NothingOfAGoneRuntimeIsLeft) {
   EXPECT_EQ(platform::SceneManager::SceneCount(), 0);
   EXPECT_EQ(platform::Time::frameCount, 0);
   EXPECT_EQ(platform::Time::timeScale, 1.0f);
+  EXPECT_TRUE(platform::ServicesCatalogue::Current().achievements.empty()) << "the game's catalogue is still current";
   for (const platform::ChannelBase* channel : platform::ChannelBase::All())
     EXPECT_EQ(channel->ListenerCount(), 0u) << channel->Name();
 }

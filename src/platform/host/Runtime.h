@@ -3,7 +3,8 @@
 // ===============================
 // A Runtime owns what the game's statics reach: the clock and the random source (reset and
 // seeded here), the trace, the preference store, the content library and the scene list, the
-// device settings, the text and sound caches, the world and the one FrameLoop. Building one
+// device settings, the text and sound caches, the renderer frames are drawn with, the services
+// catalogue, the ad SDK, the world and the one FrameLoop. Building one
 // sets all of it up; destroying it puts every piece back as it was found, so the next runtime
 // in the same process (the next test) starts clean and writes the same trace.
 //
@@ -18,8 +19,11 @@
 //   runtime.StepFrames(600);          // ten seconds of 1/60 s frames, through the game's loop
 //
 // Tests that build their objects in code leave contentDir empty and add objects to
-// runtime.world(). Only one runtime is current at a time; the game's statics (Time, Random,
-// PrefsStore, ContentLibrary::Current, SceneManager, the channels) act on it.
+// runtime.world(); what content would give them (a fixed step, a scene list, a services
+// catalogue) and what the host would hand over (a renderer, an ad SDK) come through the options
+// or the runtime, never by setting the statics. Only one runtime is current at a time; the
+// game's statics (Time, Random, PrefsStore, ContentLibrary::Current, SceneManager, the channels)
+// act on it.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -94,7 +98,8 @@ class Runtime {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  // Throws ContentError for broken content and RuntimeError when the trace cannot be written.
+  // Throws ContentError for broken content, and RuntimeError when the trace cannot be written or
+  // the language asked for is not one the game has.
   explicit Runtime(RuntimeOptions options);
   ~Runtime();
   Runtime(const Runtime&) = delete;
