@@ -44,10 +44,15 @@ Vec2 Transform::InverseTransformPoint(Vec2 pt) const {
 }
 
 Vec3 Transform::Position() const {
-  float z = localPosition.z;
-  for (const SceneObject* p = _owner.parent(); p; p = p->parent()) z += p->transform().localPosition.z;
+  const float z = PositionZ();
   const Affine m = WorldMatrix();
   return {m.tx, m.ty, z};
+}
+
+float Transform::PositionZ() const {
+  float z = localPosition.z;
+  for (const SceneObject* p = _owner.parent(); p; p = p->parent()) z += p->transform().localPosition.z;
+  return z;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -57,7 +62,7 @@ void Transform::SetPosition(Vec3 world) {
     return;
   }
   const Vec2 local = parent->transform().InverseTransformPoint({world.x, world.y});
-  localPosition = {local.x, local.y, world.z - parent->transform().Position().z};
+  localPosition = {local.x, local.y, world.z - parent->transform().PositionZ()};
 }
 
 float Transform::RotationZ() const {

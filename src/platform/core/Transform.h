@@ -17,6 +17,8 @@ class Transform {
   Vec3 localScale{1, 1, 1};
 
   Vec3 Position() const;
+  // Position().z alone: the sum of the chain's z, without placing x and y.
+  float PositionZ() const;
   void SetPosition(Vec3 world);
   float RotationZ() const;  // world angle about z, degrees
   Vec3 EulerAngles() const;

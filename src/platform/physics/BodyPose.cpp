@@ -1,6 +1,7 @@
 #include "platform/physics/BodyPose.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -31,8 +32,16 @@ float Frame2D::Angle() const {
 }
 
 void BodySync::Remember(const Frame2D& frame) {
-  _seenOrigin = frame.origin;
+  _seen = frame;
   _seenAngle = frame.Angle();
+}
+
+bool BodySync::Moved(const Frame2D& frame) const {
+  // The frame as it was seen, bit for bit, has the angle seen then: no need to work it out again.
+  // (NaN never equals itself, so a NaN pose counts as moved, as the comparison below says.)
+  const bool same = std::memcmp(&frame, &_seen, sizeof frame) == 0;
+  if (same && frame.origin == frame.origin && _seenAngle == _seenAngle) return false;
+  return frame.origin != _seen.origin || frame.Angle() != _seenAngle;
 }
 
 void BodySync::Place(b2Body& body, const Transform& transform) {
@@ -49,7 +58,7 @@ void BodySync::Place(b2Body& body, const Transform& transform) {
 
 void BodySync::Follow(b2Body& body, const Transform& transform) {
   const Frame2D frame = Frame2D::Of(transform);
-  if (frame.origin != _seenOrigin || frame.Angle() != _seenAngle) {
+  if (Moved(frame)) {
     Place(body, transform);
     return;
   }
@@ -61,7 +70,7 @@ void BodySync::WriteBack(const b2Body& body, Transform& transform) {
   const b2Vec2 position = body.GetPosition();
   const float angle = body.GetAngle();
   if (position == _stepStartPosition && angle == _stepStartAngle) return;
-  transform.SetPosition({position.x, position.y, transform.Position().z});
+  transform.SetPosition({position.x, position.y, transform.PositionZ()});
   transform.localEulerAngles.z =
       WrapDegrees(_placedLocalZ + _angleSign * (angle - _placedBodyAngle) / kDegToRad);
   Remember(Frame2D::Of(transform));

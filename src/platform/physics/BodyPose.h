@@ -32,9 +32,11 @@ class BodySync {
 
  private:
   void Remember(const Frame2D& frame);
+  // Whether the transform stands elsewhere than when last seen (its origin or its angle).
+  bool Moved(const Frame2D& frame) const;
 
   // The transform's pose as last seen, to tell a move by game code from no move.
-  Vec2 _seenOrigin{};
+  Frame2D _seen{};
   float _seenAngle = 0;
   // Angles at the last placement: the transform's z is written as an offset from these, so
   // rounding never accumulates from step to step.

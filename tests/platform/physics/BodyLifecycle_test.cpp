@@ -32,6 +32,18 @@ TEST_F(PhysicsTest, ATransformMovedByGameCodeMovesItsBodyKeepingItsVelocity) {
   EXPECT_NEAR(body.position().y, 2.5f + (velocity.y - 9.81f * 0.02f) * 0.02f, 1e-5f);
 }
 
+TEST_F(PhysicsTest, ATurnByGameCodeAloneTurnsItsBodyAndStays) {
+  SceneObject* ball = Ball("Ball", {0, 0});
+  Rigidbody2D& body = Body(ball);
+  Steps(3);
+  ball->transform().localEulerAngles.z = 30;  // the origin stays where the body left it
+  physics.Simulate(0.02f);
+  EXPECT_NEAR(body.rotation(), 30, 1e-4f);
+  Steps(3);
+  EXPECT_NEAR(body.rotation(), 30, 1e-4f);
+  EXPECT_NEAR(ball->transform().localEulerAngles.z, 30, 1e-4f);
+}
+
 TEST_F(PhysicsTest, ASpawnedCopyGetsABodyOfItsOwn) {
   struct CopyCase {
     const char* name;
