@@ -60,7 +60,8 @@ UiNode RectTransform::ChildNode(const UiNode& parent, const SceneObject& child) 
 
   const Transform& t = child.transform();
   const float angle = t.localEulerAngles.z * kDegToRad;
-  const float cs = std::cos(angle), sn = std::sin(angle);
+  // Most of a UI is not turned, and every walk places each node: cos 0 is 1 and sin ±0 is ±0.
+  const float cs = angle == 0 ? 1.0f : std::cos(angle), sn = angle == 0 ? angle : std::sin(angle);
   const float sx = t.localScale.x, sy = t.localScale.y;
   // y points down, so a counter-clockwise turn on screen sends +x towards -y.
   const UiAffine local{cs * sx, -sn * sx, sn * sy, cs * sy, pivotAt.x, pivotAt.y};
