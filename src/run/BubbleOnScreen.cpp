@@ -33,6 +33,7 @@ float FitSpan(float start, float size, float low, float high) {
 
 void BubbleOnScreen::Adjust(platform::SpritePlacement& placement, const platform::Camera& camera,
                             const SDL_Rect& viewport) const {
+  if (!enabled()) return;  // switched off: the picture turns with its object again
   const platform::Transform& own = gameObject().transform();
   platform::Vec2 anchor{own.Position().x, own.Position().y};
   if (const platform::SceneObject* target = gameObject().parent()) {
