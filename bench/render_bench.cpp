@@ -22,6 +22,7 @@
 #include "platform/host/Runtime.h"
 #include "platform/render/BlendSpan.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FlatAreas.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Gui.h"
 #include "platform/render/ParticleSystem.h"
@@ -209,3 +210,15 @@ void BM_DrawGameFrameFloor(benchmark::State& state) {
       std::accumulate(boxes.begin(), boxes.end(), 0LL, [](long long n, const auto& b) { return n + b.first.w * b.first.h; }));
 }
 BENCHMARK(BM_DrawGameFrameFloor)->Unit(benchmark::kMillisecond);
+
+// What the first turned or stretched draw of a picture adds: working out its flat areas (a face,
+// 256 x 256 pixels).
+void BM_FlatAreasOfAPicture(benchmark::State& state) {
+  Scene scene;
+  bench::Offscreen output(scene.runtime, true);
+  const Sprite face = ContentSprite("sprites/faces/angry_01.png", 100);
+  const std::shared_ptr<const PixelImage> picture = output.renderer->Picture(face);
+  for (auto _ : state) benchmark::DoNotOptimize(FlatAreas(*picture));
+  state.counters["pixels"] = static_cast<double>(picture->width * picture->height);
+}
+BENCHMARK(BM_FlatAreasOfAPicture)->Unit(benchmark::kMicrosecond);

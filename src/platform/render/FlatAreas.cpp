@@ -27,38 +27,55 @@ FlatAreas::FlatAreas(const PixelImage& image)
   for (int y = 0; y < image.height; ++y)
     std::copy_n(image.Row(y), image.width, framed.begin() + static_cast<ptrdiff_t>((y + 3) * stride + 3));
   const size_t blocks = stride * (_height + 2);
-  std::vector<Uint8> flat(blocks, 1);
+  const Uint32* pixels = framed.data();
+  std::vector<Uint8> flat(blocks);
   for (size_t g = 0; g < blocks; ++g) {
-    const Uint32 c = framed[g];
-    flat[g] = framed[g + 1] == c && framed[g + stride] == c && framed[g + stride + 1] == c;
+    const Uint32 c = pixels[g];
+    flat[g] = (pixels[g + 1] == c) & (pixels[g + stride] == c) & (pixels[g + stride + 1] == c);
+  }
+  // Four equal pixels in a row from one left of each: the rows of a block's 4 x 4 neighbourhood.
+  std::vector<Uint8> fourInARow(stride * rows);
+  for (size_t p = 1; p + 2 < framed.size(); ++p) {
+    const Uint32 c = pixels[p];
+    fourInARow[p] = (pixels[p - 1] == c) & (pixels[p + 1] == c) & (pixels[p + 2] == c);
   }
 
   // Distance to the nearest edge block (mixed, or beside a block that is mixed or of another
-  // colour), in king's moves, by one pass forwards and one backwards over the map. The ring
-  // around the map, and everything beyond, is transparent, so no edge lies outside it.
+  // colour), in king's moves, by one pass forwards and one backwards over the map. A block is
+  // no edge when it and its eight neighbours are flat and alike: when the 4 x 4 pixels they
+  // cover are all one colour. The ring around the map, and everything beyond, is transparent,
+  // so no edge lies outside it (a read past a row's end reads the next row's transparent frame).
   std::vector<Uint8> distance(blocks, kMaxReach);
-  const auto inside = [this](size_t x, size_t y) { return (y + 1) * _stride + x + 1; };
-  const ptrdiff_t s = static_cast<ptrdiff_t>(stride);
-  const ptrdiff_t around[8] = {-s - 1, -s, -s + 1, -1, 1, s - 1, s, s + 1};
+  const auto inside = [this](size_t y) { return (y + 1) * _stride + 1; };
   for (size_t y = 0; y < _height; ++y)
-    for (size_t x = 0, g = inside(0, y); x < _width; ++x, ++g) {
-      bool edge = !flat[g];
-      for (const ptrdiff_t d : around) edge = edge || !flat[g + d] || framed[g + d] != framed[g];
-      if (edge) distance[g] = 0;
+    for (size_t g = inside(y), end = g + _width; g < end; ++g) {
+      const size_t above = g - stride, below = g + stride, further = below + stride;
+      const Uint32 c = pixels[g];
+      const bool alike = fourInARow[above] & fourInARow[g] & fourInARow[below] & fourInARow[further] &
+                         (pixels[above] == c) & (pixels[below] == c) & (pixels[further] == c);
+      if (!alike) distance[g] = 0;
     }
-  const auto relax = [&](size_t g, ptrdiff_t a, ptrdiff_t b, ptrdiff_t c, ptrdiff_t d) {
-    const int nearest = std::min({distance[g + a], distance[g + b], distance[g + c], distance[g + d]}) + 1;
-    if (nearest < distance[g]) distance[g] = static_cast<Uint8>(nearest);
-  };
-  for (size_t y = 0; y < _height; ++y)
-    for (size_t x = 0, g = inside(0, y); x < _width; ++x, ++g) relax(g, -1, -s - 1, -s, -s + 1);
-  for (size_t y = _height; y-- > 0;)
-    for (size_t x = _width, g = inside(_width - 1, y); x-- > 0; --g) relax(g, 1, s + 1, s, s - 1);
+  Uint8* d = distance.data();
+  const auto nearer = [](Uint8 a, Uint8 b) { return a < b ? a : b; };
+  for (size_t y = 0; y < _height; ++y) {
+    Uint8* row = d + inside(y);
+    const Uint8* up = row - stride;
+    for (size_t x = 0; x < _width; ++x)
+      row[x] = nearer(row[x], static_cast<Uint8>(nearer(nearer(up[x - 1], up[x]), up[x + 1]) + 1));
+    for (size_t x = 0; x < _width; ++x) row[x] = nearer(row[x], static_cast<Uint8>(row[x - 1] + 1));
+  }
+  for (size_t y = _height; y-- > 0;) {
+    Uint8* row = d + inside(y);
+    const Uint8* down = row + stride;
+    for (size_t x = 0; x < _width; ++x)
+      row[x] = nearer(row[x], static_cast<Uint8>(nearer(nearer(down[x - 1], down[x]), down[x + 1]) + 1));
+    for (size_t x = _width; x-- > 0;) row[x] = nearer(row[x], static_cast<Uint8>(row[x + 1] + 1));
+  }
 
   _reach.assign(blocks, 0);
   for (size_t y = 0; y < _height; ++y)
-    for (size_t x = 0, g = inside(0, y); x < _width; ++x, ++g)
-      if (flat[g]) _reach[g] = static_cast<Uint8>(distance[g] + 1);
+    for (size_t g = inside(y), end = g + _width; g < end; ++g)
+      _reach[g] = flat[g] ? static_cast<Uint8>(distance[g] + 1) : 0;
 }
 
 }  // namespace platform
