@@ -36,6 +36,7 @@ void SceneLoader::StartLoading(int index) {
     return;
   }
   _loadingIndex = index;
+  platform::SceneManager::Prepare(index);  // its pictures decode while the loading screen shows
   StartTask(Loader(index));
 }
 

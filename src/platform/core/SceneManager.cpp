@@ -11,6 +11,7 @@ namespace platform {
 
 namespace {
 SceneManager::Builder g_builder;
+SceneManager::Preparer g_preparer;
 int g_sceneCount = 0;
 int g_active = -1;
 std::shared_ptr<SceneLoad> g_pending;
@@ -31,9 +32,14 @@ void Build(int index, World& world) {
 }
 }  // namespace
 
-void SceneManager::Install(Builder builder, int sceneCount) {
+void SceneManager::Install(Builder builder, int sceneCount, Preparer preparer) {
   g_builder = std::move(builder);
+  g_preparer = std::move(preparer);
   g_sceneCount = sceneCount;
+}
+
+void SceneManager::Prepare(int index) {
+  if (g_preparer && index >= 0 && index < g_sceneCount) g_preparer(index);
 }
 
 int SceneManager::SceneCount() { return g_sceneCount; }
@@ -60,6 +66,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int index) {
   // when the later one is, so that nobody waits on it for ever.
   if (g_pending) g_overtaken.push_back(g_pending);
   g_pending = load;
+  Prepare(index);
   return load;
 }
 
@@ -82,6 +89,7 @@ void SceneManager::Tick(World& world) {
 
 void SceneManager::Reset() {
   g_builder = nullptr;
+  g_preparer = nullptr;
   g_sceneCount = 0;
   g_active = -1;
   g_pending.reset();

@@ -19,8 +19,10 @@ struct SceneLoad {
 class SceneManager {
  public:
   using Builder = std::function<void(int index, World& world)>;
+  // Gets a scene ready ahead of its build without running anything of it (its pictures decoded).
+  using Preparer = std::function<void(int index)>;
 
-  static void Install(Builder builder, int sceneCount);
+  static void Install(Builder builder, int sceneCount, Preparer preparer = nullptr);
   static int SceneCount();
   static int ActiveSceneIndex();
 
@@ -29,6 +31,9 @@ class SceneManager {
   // Asks for a load; returns the progress the caller may watch. An index outside the scene
   // list gives a load that is done at once and changes nothing, with a log line.
   static std::shared_ptr<SceneLoad> LoadSceneAsync(int index);
+  // Says that the scene will be asked for soon (a loading screen opens), so that what can be
+  // done ahead is done while the screen shows; a load asked for prepares its scene too.
+  static void Prepare(int index);
   // Advances a pending load; the host calls it at the start of every frame.
   static void Tick(World& world);
   static void Reset();

@@ -125,9 +125,9 @@ void Runtime::Build() {
           PreparePictures(index);
           _content->LoadScene(index, w);
         },
-        scenes);
+        scenes, [this](int index) { PreparePictures(index); });
   } else if (_options.sceneBuilder) {
-    SceneManager::Install(_options.sceneBuilder, _options.sceneCount);
+    SceneManager::Install(_options.sceneBuilder, _options.sceneCount, _options.scenePreparer);
   }
   if (_options.fixedDeltaTime) Time::fixedDeltaTime = *_options.fixedDeltaTime;
   if (_options.servicesCatalogue) ServicesCatalogue::SetCurrent(*_options.servicesCatalogue);

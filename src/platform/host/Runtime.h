@@ -90,6 +90,7 @@ struct RuntimeOptions {
   std::optional<ServicesCatalogue> servicesCatalogue;
   std::function<void(int index, World& world)> sceneBuilder;  // used when there is no contentDir
   int sceneCount = 0;
+  std::function<void(int index)> scenePreparer;  // with sceneBuilder: gets a scene ready ahead
   // The ad SDK the game's ads are made with while the runtime lives (a stand-in, in tests).
   std::shared_ptr<ads::AdProvider> adProvider;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/World.h"
 #include "support/TestRuntime.h"
 
@@ -19,12 +21,28 @@ class SceneLoading : public ::testing::Test {
       w.CreateObject("Scene " + std::to_string(index));
     };
     options.sceneCount = 3;
+    options.scenePreparer = [this](int index) { prepared.push_back(index); };
     return options;
   }
   int builds = 0;
+  std::vector<int> prepared;
   Runtime runtime{ThreeScenes()};
   World& world = runtime.world();
 };
+
+TEST_F(SceneLoading, AScenePreparedAheadOrAskedForIsPreparedBeforeAnythingOfItIsBuilt) {
+  SceneManager::Prepare(1);  // a loading screen opening
+  SceneManager::Prepare(9);  // not a scene: nothing to prepare
+  EXPECT_EQ(prepared, std::vector<int>{1});
+  auto load = SceneManager::LoadSceneAsync(2);
+  SceneManager::LoadSceneAsync(7);
+  EXPECT_EQ(prepared, (std::vector<int>{1, 2}));
+  EXPECT_EQ(builds, 0);
+  SceneManager::Tick(world);
+  SceneManager::Tick(world);
+  EXPECT_TRUE(load->isDone);
+  EXPECT_EQ(builds, 1);
+}
 
 TEST_F(SceneLoading, AnAsyncLoadSwitchesOverTwoFramesKeepingWhatIsKept) {
   SceneManager::LoadScene(0);
