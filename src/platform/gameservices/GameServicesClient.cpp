@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Trace.h"
+#include "platform/core/WriterThread.h"
 #include "platform/gameservices/ServicesCatalogue.h"
 #include "platform/gameservices/ServicesScreen.h"
 #include "platform/gameservices/ServicesStore.h"
-#include "platform/gameservices/ServicesWriter.h"
 
 namespace platform {
 
@@ -29,7 +29,7 @@ void Call(const GameServicesClient::Done& done, bool success) {
 
 GameServicesClient::GameServicesClient(ServicesStore& store, bool offline, Pacing pacing)
     : _store(store), _offline(offline), _presenter(ServicesScreen::Open) {
-  if (pacing == Pacing::Lockstep || pacing == Pacing::FreeRunning) _writer = std::make_unique<ServicesWriter>(store);
+  if (pacing == Pacing::Lockstep || pacing == Pacing::FreeRunning) _writer = std::make_unique<WriterThread>();
   _lockstep = pacing == Pacing::Lockstep;
   _inline = pacing == Pacing::Inline;
 }
@@ -41,7 +41,8 @@ GameServicesClient::~GameServicesClient() {
 }
 
 void GameServicesClient::Submit(std::function<bool(ServicesStore&)> write, std::function<void(bool)> outcome) {
-  if (_writer) return _writer->Submit(std::move(write), std::move(outcome));
+  if (_writer)
+    return _writer->Submit([write = std::move(write), &store = _store] { return write(store); }, std::move(outcome));
   if (_inline) {
     _inlineWrites.emplace_back(std::move(write), std::move(outcome));
     return;

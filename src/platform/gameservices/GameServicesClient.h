@@ -84,7 +84,7 @@ class GameServicesClient {
   bool _signedIn = false;
   Presenter _presenter;
   std::function<int64_t()> _clock;
-  std::unique_ptr<class ServicesWriter> _writer;  // null: Immediate or Inline
+  std::unique_ptr<class WriterThread> _writer;  // null: Immediate or Inline
   bool _lockstep = false;
   bool _inline = false;
   std::vector<std::pair<std::function<bool(ServicesStore&)>, std::function<void(bool)>>> _inlineWrites;

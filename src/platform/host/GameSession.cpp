@@ -122,6 +122,8 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const Ap
   World& world = p->runtime->world();
 
   if (!options.headless) p->output = MakeWindowOutput(app.productName);
+  // Real-time frames should not wait on the disk; in lockstep, saves stay in step with the trace.
+  if (threads && !lockstep) p->runtime->prefs().WriteOnThread();
   if (!p->output) {
     std::set<long long> shots;
     for (const Screenshot& s : options.screenshots) shots.insert(s.frame);
@@ -173,6 +175,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const Ap
       [parts] {
         parts->ads->Sync();
         parts->runtime->gameServices().Sync();
+        parts->runtime->prefs().Sync();
       },
   });
   try {

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "platform/core/DecimalText.h"
 #include "platform/core/Log.h"
 #include "platform/core/ShortText.h"
+#include "platform/core/WriterThread.h"
 #include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/StoreMoveAside.h"
@@ -52,7 +56,17 @@ std::unique_ptr<PrefsDatabase> InMemoryBecause(const std::string& why) {
 PrefsDatabase::PrefsDatabase(std::unique_ptr<PrefsFile> file, PrefsValues values)
     : _file(std::move(file)), _values(std::move(values)) {}
 
+// What one save writes, copied so that it can be written on another thread.
+struct PrefsDatabase::Batch {
+  bool clearFirst = false;
+  std::vector<std::pair<std::string, std::optional<PrefsValue>>> changes;  // no value: deleted
+};
+
 PrefsDatabase::~PrefsDatabase() {
+  if (_writer) {
+    Sync(true);  // a failed write keeps its changes for the save below
+    _writer.reset();
+  }
   Save();
   if (PrefsStore::CurrentOrNull() == this) PrefsStore::Install(nullptr);
 }
@@ -152,16 +166,21 @@ void PrefsDatabase::DeleteAll() {
 bool PrefsDatabase::Save() {
   if (_changed.empty() && !_clearPending) return true;
   if (_file) {
-    std::vector<PrefsFile::Change> changes;
-    changes.reserve(_changed.size());
+    auto batch = std::make_shared<Batch>();
+    batch->clearFirst = _clearPending;
+    batch->changes.reserve(_changed.size());
     for (const std::string& key : _changed) {
       const auto it = _values.find(key);
-      changes.push_back({key, it == _values.end() ? nullptr : &it->second});
+      batch->changes.emplace_back(key, it == _values.end() ? std::nullopt : std::optional<PrefsValue>(it->second));
     }
-    std::string problem;
-    if (!_file->Write(_clearPending, changes, problem)) {
-      LogLine(fmt::format("prefs: saving to {} failed ({}); the changes are kept for the next save",
-                          _file->Path().string(), problem));
+    if (_writer) {
+      auto problem = std::make_shared<std::string>();
+      _writer->Submit([file = _file.get(), batch, problem] { return Write(*file, *batch, *problem); },
+                      [this, batch, problem](bool ok) {
+                        if (!ok) Failed(*batch, *problem);
+                      });
+    } else if (std::string problem; !Write(*_file, *batch, problem)) {
+      Failed(*batch, problem);
       return false;
     }
     StoredData::Written();
@@ -169,6 +188,33 @@ bool PrefsDatabase::Save() {
   _changed.clear();
   _clearPending = false;
   return true;
+}
+
+bool PrefsDatabase::Write(PrefsFile& file, const Batch& batch, std::string& problem) {
+  std::vector<PrefsFile::Change> changes;
+  changes.reserve(batch.changes.size());
+  for (const auto& [key, value] : batch.changes) changes.push_back({key, value ? &*value : nullptr});
+  return file.Write(batch.clearFirst, changes, problem);
+}
+
+void PrefsDatabase::Failed(const Batch& batch, const std::string& problem) {
+  LogLine(fmt::format("prefs: saving to {} failed ({}); the changes are kept for the next save", _file->Path().string(),
+                      problem));
+  for (const auto& change : batch.changes) _changed.insert(change.first);
+  if (batch.clearFirst) {
+    // Rows written by later saves would go with the clear: everything is written again.
+    _clearPending = true;
+    for (const auto& entry : _values) _changed.insert(entry.first);
+  }
+}
+
+void PrefsDatabase::WriteOnThread() {
+  if (_file && !_writer) _writer = std::make_unique<WriterThread>();
+}
+
+void PrefsDatabase::Sync(bool waitForAll) {
+  if (!_writer) return;
+  for (const auto& outcome : _writer->Collect(waitForAll)) outcome();
 }
 
 nlohmann::json PrefsDatabase::ToJson() const {

@@ -46,7 +46,17 @@ class PrefsDatabase {
 
   // Writes every change since the last save, all or nothing. With nothing changed it writes
   // nothing. On failure it logs why, keeps the changes for the next save and returns false.
+  // With writes on a thread, the save returns true once handed over, and a failure is logged
+  // (and its changes kept for the next save) at the Sync() after it ends.
   bool Save();
+
+  // From now on saves are written by a thread of the store's own: a durable write can take
+  // longer than a frame, and the frame loop need not wait for it. The window does this; headless
+  // runs write at once, so that a failure is logged at the same point of the same frame.
+  void WriteOnThread();
+  // On the frame loop, once a frame: the outcomes of the writes that are done (with
+  // `waitForAll`, of every write handed over).
+  void Sync(bool waitForAll = false);
 
   // Every key and its value, keys sorted; a new store is `{}`.
   nlohmann::json ToJson() const;
@@ -61,7 +71,14 @@ class PrefsDatabase {
   template <typename T>
   const T* Find(std::string_view key) const;
 
+  struct Batch;
+  // Writes the batch to the file (on whichever thread saves); the reason in `problem` when not.
+  static bool Write(PrefsFile& file, const Batch& batch, std::string& problem);
+  // A batch that could not be written: said, and its changes kept for the next save.
+  void Failed(const Batch& batch, const std::string& problem);
+
   std::unique_ptr<PrefsFile> _file;  // null: in memory only
+  std::unique_ptr<class WriterThread> _writer;  // null: saves write at once
   PrefsValues _values;
   std::set<std::string, std::less<>> _changed;  // keys set or deleted since the last save
   bool _clearPending = false;                   // DeleteAll since the last save

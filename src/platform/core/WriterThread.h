@@ -8,20 +8,19 @@
 
 namespace platform {
 
-class ServicesStore;
-
-// The game-services client's writer: a thread that runs the store's writes one after another, in
-// the order they were handed over, and keeps each outcome for the frame loop to collect.
-// Destroying it finishes every write handed over first, so a quit loses none of them.
-class ServicesWriter {
+// A store's writer: a thread that runs durable writes (a disk's sync can take longer than a
+// frame) one after another, in the order they were handed over, and keeps each outcome for the
+// frame loop to collect. Destroying it finishes every write handed over first, so a quit loses
+// none of them.
+class WriterThread {
  public:
-  using Write = std::function<bool(ServicesStore&)>;
+  using Write = std::function<bool()>;
   using Outcome = std::function<void(bool)>;
 
-  explicit ServicesWriter(ServicesStore& store);
-  ~ServicesWriter();
-  ServicesWriter(const ServicesWriter&) = delete;
-  ServicesWriter& operator=(const ServicesWriter&) = delete;
+  WriterThread();
+  ~WriterThread();
+  WriterThread(const WriterThread&) = delete;
+  WriterThread& operator=(const WriterThread&) = delete;
 
   void Submit(Write write, Outcome outcome);
   // The outcomes of the writes done, in order; with `waitForAll`, after every write handed over.
@@ -30,7 +29,6 @@ class ServicesWriter {
  private:
   void Run();
 
-  ServicesStore& _store;
   std::mutex _mutex;
   std::condition_variable _wake;  // the thread: a write or the stop
   std::condition_variable _idle;  // the frame loop: every write handed over is done

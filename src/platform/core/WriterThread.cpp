@@ -1,12 +1,12 @@
-#include "platform/gameservices/ServicesWriter.h"
+#include "platform/core/WriterThread.h"
 
 #include <utility>
 
 namespace platform {
 
-ServicesWriter::ServicesWriter(ServicesStore& store) : _store(store), _thread([this] { Run(); }) {}
+WriterThread::WriterThread() : _thread([this] { Run(); }) {}
 
-ServicesWriter::~ServicesWriter() {
+WriterThread::~WriterThread() {
   {
     std::lock_guard lock(_mutex);
     _stop = true;
@@ -15,7 +15,7 @@ ServicesWriter::~ServicesWriter() {
   _thread.join();
 }
 
-void ServicesWriter::Submit(Write write, Outcome outcome) {
+void WriterThread::Submit(Write write, Outcome outcome) {
   {
     std::lock_guard lock(_mutex);
     _jobs.push_back({std::move(write), std::move(outcome)});
@@ -23,13 +23,13 @@ void ServicesWriter::Submit(Write write, Outcome outcome) {
   _wake.notify_one();
 }
 
-std::vector<std::function<void()>> ServicesWriter::Collect(bool waitForAll) {
+std::vector<std::function<void()>> WriterThread::Collect(bool waitForAll) {
   std::unique_lock lock(_mutex);
   if (waitForAll) _idle.wait(lock, [this] { return _jobs.empty() && !_busy; });
   return std::exchange(_done, {});
 }
 
-void ServicesWriter::Run() {
+void WriterThread::Run() {
   std::unique_lock lock(_mutex);
   for (;;) {
     _wake.wait(lock, [this] { return _stop || !_jobs.empty(); });
@@ -38,7 +38,7 @@ void ServicesWriter::Run() {
     _jobs.pop_front();
     _busy = true;
     lock.unlock();
-    const bool ok = job.write(_store);
+    const bool ok = job.write();
     lock.lock();
     _busy = false;
     _done.push_back([outcome = std::move(job.outcome), ok] { outcome(ok); });
