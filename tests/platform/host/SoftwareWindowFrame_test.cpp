@@ -15,6 +15,9 @@ namespace {
 class SoftwareWindowFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The dummy driver whatever the environment names: another one may open a real display and
+    // leave its allocations behind (LeakSanitizer fails the test for them).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     _window = SDL_CreateWindow("frame", 0, 0, 600, 800, 0);
     ASSERT_NE(_window, nullptr) << SDL_GetError();
