@@ -27,7 +27,7 @@ fetch_sources() {
     "$apt/sources.list.d" "$apt/lists" "$apt/cache" >"$apt/apt.conf"
   (cd "$src" && APT_CONFIG="$apt/apt.conf" apt-get update -qq &&
     APT_CONFIG="$apt/apt.conf" apt-get source -qq libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer zlib libpng1.6 \
-      freetype harfbuzz box2d fmtlib nlohmann-json3 sqlite3 libsodium)
+      freetype box2d fmtlib nlohmann-json3 sqlite3 libsodium)
 }
 
 # The unpacked source folder of a package: src_of NAME-PATTERN (e.g. 'libsdl2-[0-9]*').
@@ -65,12 +65,6 @@ freetype() {
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
-harfbuzz() {
-  cmake_lib harfbuzz "$(src_of 'harfbuzz-[0-9]*')" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
-    -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
-  sed -i 's/ -pthread//; s/-pthread //' "$prefix/lib/pkgconfig/harfbuzz.pc"  # the build has no threads
-}
-
 sdl2() {
   cmake_lib sdl2 "$(src_of 'libsdl2-[0-9]*')" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_PTHREADS=OFF
@@ -83,8 +77,10 @@ sdl2_image() {
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON "${off[@]}"
 }
 
+# Without HarfBuzz: the game's texts are Latin and Cyrillic, which FreeType's kerning lays out
+# as well, and leaving it out keeps the page's download under 4 MB (it is an eighth of the wasm).
 sdl2_ttf() {
-  cmake_lib sdl2_ttf "$(src_of 'libsdl2-ttf-[0-9]*')" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON
+  cmake_lib sdl2_ttf "$(src_of 'libsdl2-ttf-[0-9]*')" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
 }
 
 sdl2_mixer() {
@@ -156,7 +152,6 @@ sdl2_job=$!
 zlib
 libpng
 freetype
-harfbuzz
 box2d
 fmt
 json
@@ -167,5 +162,5 @@ sdl2_image
 sdl2_ttf
 sdl2_mixer
 write_pc SDL2_image "sdl2 libpng16 zlib" "\${libdir}/libSDL2_image.a"
-write_pc SDL2_ttf "sdl2 freetype2 harfbuzz" "\${libdir}/libSDL2_ttf.a"
+write_pc SDL2_ttf "sdl2 freetype2" "\${libdir}/libSDL2_ttf.a"
 write_pc SDL2_mixer "sdl2" "\${libdir}/libSDL2_mixer.a"

@@ -55,6 +55,11 @@
   };
   window.addEventListener('pagehide', function () { Module['moodcutSyncData'](); });
 
+  // When the first frame was drawn, in milliseconds since the page began to load (measurements).
+  Module['postMainLoop'] = function () {
+    if (Module['moodcutFirstFrame'] === undefined) Module['moodcutFirstFrame'] = performance.now();
+  };
+
   Module['moodcutEnded'] = function (status) {
     Module['moodcutStatus'] = status;
     console.log('moodcut: ended with status ' + status);
