@@ -8,14 +8,14 @@
 //    reload the stored preferences are the desktop's after the same start, byte for byte.
 // Usage: node --experimental-websocket tests/web/web_check.mjs BUILD_WEB_DIR DESKTOP_BINARY
 import { spawnSync } from 'node:child_process';
-import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { Browser } from './Browser.mjs';
 import { Png, distance } from './Png.mjs';
+import { serve } from './StaticServer.mjs';
 
 const [webDir, desktop] = process.argv.slice(2).map((p) => p && resolve(p));
 if (!webDir || !desktop) {
@@ -32,22 +32,6 @@ function check(name, ok, detail = '') {
   if (ok) ++passed;
   else ++failed;
   console.log(`${ok ? 'ok' : 'FAIL'}: ${name}${ok || !detail ? '' : '\n  ' + detail}`);
-}
-
-// build-web/ on 127.0.0.1, files only from inside it.
-function serve(dir) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-  const server = createServer((request, response) => {
-    const path = normalize(join(dir, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
-    if (!path.startsWith(dir + '/')) return response.writeHead(403).end();
-    try {
-      const body = readFileSync(path);
-      response.writeHead(200, { 'Content-Type': types[extname(path)] || 'application/octet-stream' }).end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((r) => server.listen(0, '127.0.0.1', () => r({ url: `http://127.0.0.1:${server.address().port}`, server })));
 }
 
 function runDesktop(args) {
