@@ -53,6 +53,8 @@
       }
     });
   };
+  // Whether every write so far has reached IndexedDB.
+  Module['moodcutSyncedAll'] = function () { return !syncing && !again && Module['moodcutSynced'] > 0; };
   window.addEventListener('pagehide', function () { Module['moodcutSyncData'](); });
 
   // When the first frame was drawn, in milliseconds since the page began to load (measurements).

@@ -143,8 +143,7 @@ try {
   check('a first start goes through consent and the tutorial to the game',
     firstStatus === 0 && /"scene load","args":\[1\]/.test(firstTrace) && /"scene load","args":\[2\]/.test(firstTrace),
     `status ${firstStatus}`);
-  await browser.waitFor('Module.moodcutSynced > 0', 10000, 'the store to reach IndexedDB');
-  await new Promise((r) => setTimeout(r, 300));
+  await browser.waitFor('Module.moodcutSyncedAll()', 10000, 'the store to reach IndexedDB');
   await playInPage(browser, url, 'dump-prefs', 60000);
   const dumped = browser.console.find((line) => line.startsWith('{')) || '';
   check('after a reload the stored preferences are the desktop\'s', dumped === expected,
