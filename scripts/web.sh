@@ -23,7 +23,8 @@ unset CFLAGS CXXFLAGS LDFLAGS  # with optimisation there, every configure-time l
 
 # The libraries, keyed by their recipe and the compiler: a changed recipe builds anew beside the old.
 cache="${MOODCUT_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/moodcut-web}"
-key="$( (cat scripts/web-deps.sh; emcc --version | head -1) | sha256sum | cut -c1-16)"
+# sed, not head: head leaving early breaks emcc's pipe, and emcc then fails.
+key="$( (cat scripts/web-deps.sh; emcc --version | sed -n 1p) | sha256sum | cut -c1-16)"
 prefix="$cache/deps-$key"
 if [ ! -f "$prefix/.complete" ]; then
   echo "Building the libraries for WebAssembly into $prefix (once)"

@@ -18,7 +18,8 @@
   var script = query.get('input');
   if (script !== null) args.push('--input', '/input.txt');
   if (query.has('trace')) args.push('--trace', '/trace.jsonl');
-  (query.get('shot') || '').split(',').filter(Boolean).forEach(function (frame) {
+  // Only frame numbers: an address must not name where a file is written.
+  (query.get('shot') || '').split(',').filter(function (frame) { return /^[0-9]+$/.test(frame); }).forEach(function (frame) {
     args.push('--screenshot', frame + ':/shot-' + frame + '.png');
   });
   Module['arguments'] = args;
