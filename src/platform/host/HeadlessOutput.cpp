@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/host/FrameOutput.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SurfaceCanvas.h"
 
 namespace platform {
 
@@ -15,31 +16,27 @@ class HeadlessOutput final : public FrameOutput {
   HeadlessOutput(double dt, bool everyFrame, std::set<long long> shotFrames)
       : _dt(dt), _everyFrame(everyFrame), _shotFrames(std::move(shotFrames)) {
     if (!everyFrame && _shotFrames.empty()) return;
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (_surface) _sdl = SDL_CreateSoftwareRenderer(_surface);
-    if (!_sdl) {
+    _canvas = std::make_unique<SurfaceCanvas>(1080, 1920, /*drawDirectly=*/true);
+    if (!_canvas->ok()) {
       LogLine(std::string("no offscreen renderer: ") + SDL_GetError());
+      _canvas.reset();
       return;
     }
-    _renderer = std::make_unique<Renderer>(_sdl, _surface);  // drawn into directly: see Renderer
-    _renderer->SetViewport(LetterboxViewport(1080, 1920));
+    _canvas->renderer()->SetViewport(LetterboxViewport(1080, 1920));
   }
   ~HeadlessOutput() override {
-    if (Renderer::Current() == _renderer.get()) Renderer::SetCurrent(nullptr);
-    _renderer.reset();
-    if (_sdl) SDL_DestroyRenderer(_sdl);
-    if (_surface) SDL_FreeSurface(_surface);
+    if (_canvas && Renderer::Current() == _canvas->renderer()) Renderer::SetCurrent(nullptr);
   }
 
   Renderer* FrameRenderer(long long frame) override {
-    Renderer* r = (_everyFrame || _shotFrames.count(frame)) ? _renderer.get() : nullptr;
+    Renderer* r = _canvas && (_everyFrame || _shotFrames.count(frame)) ? _canvas->renderer() : nullptr;
     Renderer::SetCurrent(r);
     return r;
   }
   void PumpEvents(const Events&) override {}
   bool Present(const std::filesystem::path& shot) override {
-    if (shot.empty() || !_sdl) return shot.empty();
-    return SaveRendererPng(_sdl, shot);
+    if (shot.empty() || !_canvas) return shot.empty();
+    return SaveRendererPng(_canvas->sdl(), shot);
   }
   double NextFrameSeconds() override { return _dt; }
 
@@ -47,9 +44,7 @@ class HeadlessOutput final : public FrameOutput {
   double _dt;
   bool _everyFrame;
   std::set<long long> _shotFrames;
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _sdl = nullptr;
-  std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<SurfaceCanvas> _canvas;  // null: nothing is drawn
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/host/FrameOutput.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SurfaceCanvas.h"
 
 namespace platform {
 
@@ -31,12 +32,8 @@ void FillBars(SDL_Surface* surface, const SDL_Rect& area) {
 SoftwareWindowFrame::~SoftwareWindowFrame() { Release(); }
 
 void SoftwareWindowFrame::Release() {
-  if (Renderer::Current() == _renderer.get()) Renderer::SetCurrent(nullptr);
-  _renderer.reset();
-  if (_sdl) SDL_DestroyRenderer(_sdl);
-  if (_frame) SDL_FreeSurface(_frame);
-  _sdl = nullptr;
-  _frame = nullptr;
+  if (_canvas && Renderer::Current() == _canvas->renderer()) Renderer::SetCurrent(nullptr);
+  _canvas.reset();
 }
 
 SDL_Point SoftwareWindowFrame::OutputSize() {
@@ -45,40 +42,38 @@ SDL_Point SoftwareWindowFrame::OutputSize() {
 }
 
 Renderer* SoftwareWindowFrame::Begin(int w, int h) {
-  if (_frame && _frame->w == w && _frame->h == h) return _renderer.get();
+  if (_canvas && _canvas->surface()->w == w && _canvas->surface()->h == h) return _canvas->renderer();
   Release();
-  _frame = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (_frame) _sdl = SDL_CreateSoftwareRenderer(_frame);
-  if (!_sdl) {
+  _canvas = std::make_unique<SurfaceCanvas>(std::max(1, w), std::max(1, h), /*drawDirectly=*/true);
+  if (!_canvas->ok()) {
     LogLine(std::string("no frame to draw the window in: ") + SDL_GetError());
     Release();
     return nullptr;
   }
-  SDL_SetSurfaceBlendMode(_frame, SDL_BLENDMODE_NONE);
-  _renderer = std::make_unique<Renderer>(_sdl, _frame);  // drawn into directly: see Renderer
-  _renderer->SetViewport({0, 0, _frame->w, _frame->h});
-  return _renderer.get();
+  SDL_SetSurfaceBlendMode(_canvas->surface(), SDL_BLENDMODE_NONE);
+  return _canvas->renderer();
 }
 
 void SoftwareWindowFrame::Compose(SDL_Surface* window, const SDL_Rect& area) {
+  SDL_Surface* const frame = _canvas->surface();
   FillBars(window, area);
   SDL_Rect inside;
   const SDL_Rect whole{0, 0, window->w, window->h};
   if (!SDL_IntersectRect(&area, &whole, &inside) || !SDL_RectEquals(&inside, &area)) {
     SDL_Rect to = area;
-    SDL_BlitScaled(_frame, nullptr, window, &to);  // clipped by SDL; a window smaller than its game area
+    SDL_BlitScaled(frame, nullptr, window, &to);  // clipped by SDL; a window smaller than its game area
     return;
   }
   if (!SameLayoutAsFrame(window)) {
     SDL_Rect to = area;
-    SDL_BlitScaled(_frame, nullptr, window, &to);
+    SDL_BlitScaled(frame, nullptr, window, &to);
     return;
   }
   auto* origin = static_cast<Uint8*>(window->pixels) + static_cast<ptrdiff_t>(area.y) * window->pitch + area.x * 4;
-  if (_frame->w == area.w && _frame->h == area.h) {
+  if (frame->w == area.w && frame->h == area.h) {
     for (int y = 0; y < area.h; ++y)
       std::memcpy(origin + static_cast<ptrdiff_t>(y) * window->pitch,
-                  static_cast<const Uint8*>(_frame->pixels) + static_cast<ptrdiff_t>(y) * _frame->pitch,
+                  static_cast<const Uint8*>(frame->pixels) + static_cast<ptrdiff_t>(y) * frame->pitch,
                   static_cast<size_t>(area.w) * 4);
     return;
   }
@@ -86,13 +81,13 @@ void SoftwareWindowFrame::Compose(SDL_Surface* window, const SDL_Rect& area) {
   SDL_Surface* view =
       SDL_CreateRGBSurfaceWithFormatFrom(origin, area.w, area.h, 32, window->pitch, SDL_PIXELFORMAT_ARGB8888);
   if (!view) return;
-  SDL_SoftStretchLinear(_frame, nullptr, view, nullptr);
+  SDL_SoftStretchLinear(frame, nullptr, view, nullptr);
   SDL_FreeSurface(view);
 }
 
 bool SoftwareWindowFrame::Show(const SDL_Rect& area, const std::filesystem::path& shot) {
   SDL_Surface* window = SDL_GetWindowSurface(_window);
-  if (!window || !_frame) return shot.empty();
+  if (!window || !_canvas) return shot.empty();
   if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
   Compose(window, area);
   if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 
-namespace platform {
+#include "platform/render/SurfaceCanvas.h"
 
-class Renderer;
+namespace platform {
 
 // The window's frame drawn by the game's own software drawing (as headless) into a frame of the
 // drawing size, then copied, or stretched when the game renders below full size, into the
@@ -34,9 +34,7 @@ class SoftwareWindowFrame {
   void Compose(SDL_Surface* window, const SDL_Rect& area);
 
   SDL_Window* _window;
-  SDL_Surface* _frame = nullptr;
-  SDL_Renderer* _sdl = nullptr;
-  std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<SurfaceCanvas> _canvas;  // the frame drawn into; null until the first Begin
 };
 
 // Whether the renderer is one of GL's that rasterise on the CPU (llvmpipe, softpipe, swrast,

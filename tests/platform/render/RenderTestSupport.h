@@ -15,6 +15,7 @@
 #include "support/Process.h"
 #include "platform/host/Runtime.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SurfaceCanvas.h"
 
 namespace render_test {
 
@@ -31,41 +32,31 @@ struct Rgb {
 // the fonts and textures the renderer holds.
 class Canvas {
  public:
-  Canvas(platform::Runtime& runtime, int width, int height, bool drawDirectly = false) : _runtime(runtime) {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    _sdl = SDL_CreateSoftwareRenderer(_surface);
-    _renderer = std::make_unique<platform::Renderer>(_sdl, drawDirectly ? _surface : nullptr);
-    _renderer->SetViewport({0, 0, width, height});
-    _runtime.DrawWith(_renderer.get());
+  Canvas(platform::Runtime& runtime, int width, int height, bool drawDirectly = false)
+      : _runtime(runtime), _canvas(width, height, drawDirectly) {
+    _runtime.DrawWith(_canvas.renderer());
   }
-  ~Canvas() {
-    _runtime.StopDrawingWith(*_renderer);
-    _renderer.reset();
-    SDL_DestroyRenderer(_sdl);
-    SDL_FreeSurface(_surface);
-  }
-  platform::Renderer& renderer() { return *_renderer; }
-  SDL_Surface* surface() { return _surface; }
+  ~Canvas() { _runtime.StopDrawingWith(*_canvas.renderer()); }
+  platform::Renderer& renderer() { return *_canvas.renderer(); }
+  SDL_Surface* surface() { return _canvas.surface(); }
 
   Rgb At(int x, int y) const {
-    const Uint32 pixel = static_cast<const Uint32*>(_surface->pixels)[y * (_surface->pitch / 4) + x];
+    const Uint32 pixel = static_cast<const Uint32*>(_canvas.surface()->pixels)[y * (_canvas.surface()->pitch / 4) + x];
     Uint8 r, g, b;
-    SDL_GetRGB(pixel, _surface->format, &r, &g, &b);
+    SDL_GetRGB(pixel, _canvas.surface()->format, &r, &g, &b);
     return {r, g, b};
   }
   void Clear(Rgb c) {
-    SDL_SetRenderDrawColor(_sdl, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
-    SDL_RenderClear(_sdl);
+    SDL_SetRenderDrawColor(_canvas.sdl(), static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
+    SDL_RenderClear(_canvas.sdl());
   }
   std::string Pixels() const {
-    return std::string(static_cast<const char*>(_surface->pixels), static_cast<size_t>(_surface->pitch * _surface->h));
+    return std::string(static_cast<const char*>(_canvas.surface()->pixels), static_cast<size_t>(_canvas.surface()->pitch * _canvas.surface()->h));
   }
 
  private:
   platform::Runtime& _runtime;
-  SDL_Surface* _surface = nullptr;
-  SDL_Renderer* _sdl = nullptr;
-  std::unique_ptr<platform::Renderer> _renderer;
+  platform::SurfaceCanvas _canvas;
 };
 
 // A temp directory for pictures made by one test; removed with it. Its name is unique to the
