@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Display.h"
+#include "platform/host/DisplayGl.h"
 #include "platform/host/FrameOutput.h"
 #include "platform/host/SoftwareWindowFrame.h"
 #include "platform/render/Renderer.h"
@@ -266,7 +267,11 @@ std::unique_ptr<FrameOutput> MakeWindowOutput(const std::string& title) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, 270, 480);
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // Where the display can only give a GL that rasterises on the CPU, the accelerated renderer
+  // would be made only to be dropped again (DrawInSoftware): that costs tens of milliseconds of
+  // the start and leaves the GL driver mapped, so it is not made there at all.
+  const bool cpuOnly = GuessDisplayGl(ReadDisplayGlClues(window)) == DisplayGl::CpuOnly;
+  SDL_Renderer* sdl = cpuOnly ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (DrawInSoftware(sdl)) {
     if (sdl) SDL_DestroyRenderer(sdl);
     // The window's own pixels, shown straight (not through a GL texture made for them).
