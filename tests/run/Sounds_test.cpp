@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,31 +32,38 @@ struct SoundsTestAccess {
 
 namespace {
 
-class SoundsTest : public run_feedback_test::FeedbackTest {
- protected:
-  // Sounds with its seven sources, each on an object of its own with a two-second clip.
-  void MakeSounds() { MakeSounds(world); }
-  void MakeSounds(platform::World& into) {
-    into.BeginLoad();
-    auto* root = into.CreateObject("Sounds");
+// Sounds with its seven sources, each on an object of its own with a two-second clip.
+struct SoundsScene {
+  explicit SoundsScene(platform::World& world) {
+    world.BeginLoad();
+    auto* root = world.CreateObject("Sounds");
     auto* sounds = root->AddComponent<Sounds>();
     for (auto& [field, slot] : SoundsTestAccess::Slots(*sounds)) {
-      auto* source = into.CreateObject("Source" + field, root)->AddComponent<AudioSource>();
+      auto* source = world.CreateObject("Source" + field, root)->AddComponent<AudioSource>();
       source->clip = &clip;
       *slot = source;
       sources[field] = source;
     }
-    into.EndLoad();
+    world.EndLoad();
   }
-
-  std::vector<std::string> Played() const {
-    std::vector<std::string> names;
-    for (const auto& args : trace.Args("platform", "sound")) names.push_back(args[0]);
-    return names;
-  }
-
   platform::AudioClip clip{"clip", "clip.wav", 2.0f};
   std::map<std::string, AudioSource*> sources;
+};
+
+std::vector<std::string> PlayedSounds(const RecordedTrace& trace) {
+  std::vector<std::string> names;
+  for (const auto& args : trace.Args("platform", "sound")) names.push_back(args[0]);
+  return names;
+}
+
+class SoundsTest : public run_feedback_test::FeedbackTest {
+ protected:
+  void MakeSounds() { _scene = std::make_unique<SoundsScene>(world); }
+  std::vector<std::string> Played() const { return PlayedSounds(trace); }
+  std::map<std::string, AudioSource*>& sources() { return _scene->sources; }
+
+ private:
+  std::unique_ptr<SoundsScene> _scene;
 };
 
 struct Cue {
@@ -87,12 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"_killGem", "_killGem"}}), test_support::CaseName());
 
-TEST_F(SoundsTest, AnEnemyCutPlaysEitherVariantAndTheSeedDecidesWhich) {
-  auto cutWithSeed = [&](uint64_t seed) {
-    platform::Runtime seeded{test_support::CodeRuntimeOptions(seed)};  // a game of its own, for its seed
-    MakeSounds(seeded.world());
+TEST(SeededSounds, AnEnemyCutPlaysEitherVariantAndTheSeedDecidesWhich) {
+  // A game of its own for each cut, started from the seed, and gone before the next.
+  auto cutWithSeed = [](uint64_t seed) {
+    platform::Runtime runtime{test_support::CodeRuntimeOptions(seed)};
+    RecordedTrace trace;
+    SoundsScene scene(runtime.world());
     Emoji::onKill.Raise(Emotion::Enemy);
-    return Played().back();
+    const std::vector<std::string> played = PlayedSounds(trace);
+    return played.empty() ? std::string("nothing") : played.back();
   };
   std::set<std::string> heard;
   for (uint64_t seed = 1; seed <= 16; ++seed) {
@@ -107,8 +118,8 @@ TEST_F(SoundsTest, AnEnemyCutPlaysEitherVariantAndTheSeedDecidesWhich) {
 TEST_F(SoundsTest, SoundOffPlaysNothingButAnUnlockStillStopsTheGameOverSound) {
   platform::PrefsStore::SetInt("soundOff", 1);
   MakeSounds();
-  sources["_gameOver"]->Play();  // still ringing from before the switch
-  ASSERT_TRUE(sources["_gameOver"]->isPlaying());
+  sources()["_gameOver"]->Play();  // still ringing from before the switch
+  ASSERT_TRUE(sources()["_gameOver"]->isPlaying());
   const size_t before = Played().size();
 
   Weapon::onAttack.Raise(true);
@@ -117,8 +128,8 @@ TEST_F(SoundsTest, SoundOffPlaysNothingButAnUnlockStillStopsTheGameOverSound) {
   UnlockerKills::onUnlock.Raise(0);
 
   EXPECT_EQ(Played().size(), before);
-  EXPECT_FALSE(sources["_gameOver"]->isPlaying());
-  EXPECT_FALSE(sources["_unlock"]->isPlaying());
+  EXPECT_FALSE(sources()["_gameOver"]->isPlaying());
+  EXPECT_FALSE(sources()["_unlock"]->isPlaying());
 }
 
 TEST_F(SoundsTest, OnlyTheSoundKeyFlipsTheSwitch) {

@@ -56,7 +56,10 @@ struct Runtime::Libraries {
   }
 };
 
-Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)), _previous(g_current) {
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
+  // The game's statics reach one runtime. A second would take them over, and its teardown would
+  // pull them from under the first, which goes on running on nothing.
+  if (g_current) throw RuntimeError("another game runtime still runs in this process; end it first");
   try {
     Build();
   } catch (...) {
@@ -170,7 +173,7 @@ void Runtime::Teardown() {
   _traceOpen = false;
   SetLogToStderr(true);
   _prefs.reset();
-  if (g_current == this) g_current = _previous;
+  if (g_current == this) g_current = nullptr;
 }
 
 Runtime* Runtime::CurrentOrNull() { return g_current; }

@@ -21,9 +21,9 @@
 // Tests that build their objects in code leave contentDir empty and add objects to
 // runtime.world(); what content would give them (a fixed step, a scene list, a services
 // catalogue) and what the host would hand over (a renderer, an ad SDK) come through the options
-// or the runtime, never by setting the statics. Only one runtime is current at a time; the
-// game's statics (Time, Random, PrefsStore, ContentLibrary::Current, SceneManager, the channels)
-// act on it.
+// or the runtime, never by setting the statics. One runtime lives at a time: the game's statics
+// (Time, Random, PrefsStore, ContentLibrary::Current, SceneManager, the channels) act on it, and
+// a second one built while it lives is refused with a RuntimeError.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -99,8 +99,8 @@ class Runtime {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  // Throws ContentError for broken content, and RuntimeError when the trace cannot be written or
-  // the language asked for is not one the game has.
+  // Throws ContentError for broken content, and RuntimeError when another runtime still lives,
+  // the trace cannot be written or the language asked for is not one the game has.
   explicit Runtime(RuntimeOptions options);
   ~Runtime();
   Runtime(const Runtime&) = delete;
@@ -156,7 +156,6 @@ class Runtime {
   std::unique_ptr<ContentLibrary> _content;
   std::unique_ptr<World> _world;
   std::future<void> _contentCheck;  // while the content is checked aside
-  Runtime* _previous = nullptr;
 };
 
 // The trace file could not be opened, or the runtime could not otherwise start.

@@ -61,14 +61,16 @@ TEST(ContentCheckAside, ABrokenFileStopsTheStartWithTheSameLineWhenContentIsFirs
   }
   ASSERT_NE(inLine.find("templates/Spare.json"), std::string::npos) << inLine;
 
-  Runtime runtime(Checked(folder, true));
-  try {
-    runtime.LoadScene(0);
-    FAIL() << "the broken template was not found aside";
-  } catch (const ContentError& e) {
-    EXPECT_EQ(e.what(), inLine);
+  {
+    Runtime runtime(Checked(folder, true));
+    try {
+      runtime.LoadScene(0);
+      FAIL() << "the broken template was not found aside";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.what(), inLine);
+    }
+    EXPECT_NO_THROW(runtime.FinishContentCheck());  // said once
   }
-  EXPECT_NO_THROW(runtime.FinishContentCheck());  // said once
 
   // A runtime that goes before anything read its content waits for the check, and says nothing.
   EXPECT_NO_THROW(Runtime(Checked(folder, true)));

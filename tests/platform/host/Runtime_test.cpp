@@ -9,6 +9,7 @@
 #include "platform/ads/AdProvider.h"
 #include "platform/core/Time.h"
 #include "platform/gameservices/ServicesCatalogue.h"
+#include "platform/prefs/PrefsStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RenderTestSupport.h"
 #include "support/TestRuntime.h"
@@ -49,6 +50,24 @@ TEST(Runtime, ALanguageTheGameDoesNotHaveStopsItsStartWithOneLine) {
     EXPECT_EQ(std::string(e.what()), "no language \"de\" (en or ru)");
   }
   EXPECT_EQ(Runtime::CurrentOrNull(), nullptr);
+}
+
+TEST(Runtime, ASecondWhileOneLivesIsRefusedAndTheFirstGoesOnUntouched) {
+  RuntimeOptions options = test_support::CodeRuntimeOptions();
+  options.fixedDeltaTime = 0.01f;
+  Runtime first(options);
+  PrefsStore::SetInt("kept", 4);
+  try {
+    Runtime second(test_support::CodeRuntimeOptions(9));
+    ADD_FAILURE() << "a second runtime started beside the first";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(std::string(e.what()), "another game runtime still runs in this process; end it first");
+  }
+  EXPECT_EQ(Runtime::CurrentOrNull(), &first);
+  EXPECT_EQ(PrefsStore::GetInt("kept"), 4);
+  EXPECT_EQ(Time::fixedDeltaTime, 0.01f);
+  first.StepFrames(3);
+  EXPECT_EQ(Time::frameCount, 3);
 }
 
 }  // namespace

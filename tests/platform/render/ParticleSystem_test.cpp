@@ -18,33 +18,35 @@ namespace {
 
 const Rgb kBackground{0, 0, 0};
 
+void AddCamera(World& world) {
+  SceneObject* cameraObject = world.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+}
+
+ParticleSystem* MakeBurst(World& world, int count, Vec2 at = {}) {
+  SceneObject* object = world.CreateObject("Burst");
+  object->transform().localPosition = {at.x, at.y, 0};
+  auto system = std::make_unique<ParticleSystem>();
+  system->playOnAwake = false;
+  system->burstCount = count;
+  system->duration = 0.1f;
+  system->startLifetime = 0.5f;
+  return object->AddComponent(std::move(system));
+}
+
+int LitPixels(render_test::Canvas& canvas) {
+  int lit = 0;
+  for (int y = 0; y < canvas.surface()->h; ++y)
+    for (int x = 0; x < canvas.surface()->w; ++x) lit += canvas.At(x, y) != kBackground;
+  return lit;
+}
+
 class Particles : public ::testing::Test {
  protected:
   void SetUp() override { AddCamera(world); }
-  static void AddCamera(World& world) {
-    SceneObject* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
-  }
-
-  static ParticleSystem* Burst(World& world, int count, Vec2 at = {}) {
-    SceneObject* object = world.CreateObject("Burst");
-    object->transform().localPosition = {at.x, at.y, 0};
-    auto system = std::make_unique<ParticleSystem>();
-    system->playOnAwake = false;
-    system->burstCount = count;
-    system->duration = 0.1f;
-    system->startLifetime = 0.5f;
-    return object->AddComponent(std::move(system));
-  }
-  ParticleSystem* Burst(int count, Vec2 at = {}) { return Burst(world, count, at); }
+  ParticleSystem* Burst(int count, Vec2 at = {}) { return MakeBurst(world, count, at); }
   void Frame() { test_support::RunFrame(world); }
-  int LitPixels(render_test::Canvas& canvas) {
-    int lit = 0;
-    for (int y = 0; y < canvas.surface()->h; ++y)
-      for (int x = 0; x < canvas.surface()->w; ++x) lit += canvas.At(x, y) != kBackground;
-    return lit;
-  }
 
   Runtime runtime{test_support::CodeRuntimeOptions(7)};
   World& world = runtime.world();
@@ -122,12 +124,13 @@ TEST_F(Particles, ActiveInChildrenSkipsInactiveObjects) {
   EXPECT_EQ(ParticleSystem::ActiveInChildren(*root), std::vector<ParticleSystem*>{trail});
 }
 
-TEST_F(Particles, TheSameSeedDrawsTheSameBurst) {
-  auto draw = [&](uint64_t seed) {
+TEST(SeededParticles, TheSameSeedDrawsTheSameBurst) {
+  // A game of its own for each burst, started from the seed, and gone before the next.
+  auto draw = [](uint64_t seed) {
     Runtime seeded{test_support::CodeRuntimeOptions(seed)};
     AddCamera(seeded.world());
     render_test::Canvas canvas(seeded, 108, 192);
-    ParticleSystem* system = Burst(seeded.world(), 40);
+    ParticleSystem* system = MakeBurst(seeded.world(), 40);
     system->startSizeMin = system->startSizeMax = 0.3f;
     system->gravityModifier = 1;
     system->Play();
