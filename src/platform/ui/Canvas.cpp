@@ -58,6 +58,16 @@ bool Canvas::IsRootCanvas(const SceneObject& object) {
   return !object.parent() || !object.parent()->GetComponentInParent<Canvas>();
 }
 
+Canvas::Cover Canvas::CoverOf(const SceneObject& object) {
+  Cover cover = Cover::NoCanvas;
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (const Canvas* canvas = o->GetComponent<Canvas>()) {
+      if (!canvas->enabled()) return Cover::Hidden;
+      cover = Cover::Shown;
+    }
+  return cover;
+}
+
 void Canvas::Awake() { gameObject().world()->Service<CanvasRegistry>().canvases.push_back(this); }
 
 void Canvas::OnDestroy() { std::erase(gameObject().world()->Service<CanvasRegistry>().canvases, this); }

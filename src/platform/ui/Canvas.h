@@ -23,6 +23,10 @@ class Canvas final : public Component {
 
   // True for an object with a canvas and no canvas above it.
   static bool IsRootCanvas(const SceneObject& object);
+  // What the canvases on an object and above it make of it: there are none, every one is on,
+  // or one is switched off and hides it.
+  enum class Cover { NoCanvas, Shown, Hidden };
+  static Cover CoverOf(const SceneObject& object);
   // Root canvases that are drawn now (enabled, active), bottom first: by sortOrder, then by
   // creation order.
   static std::vector<Canvas*> InDrawOrder(const World& world);

@@ -11,19 +11,6 @@
 
 namespace platform {
 
-namespace {
-// A canvas on the object or above it that is switched off hides it.
-bool OnShownCanvas(const SceneObject& object) {
-  bool underCanvas = false;
-  for (const SceneObject* o = &object; o; o = o->parent())
-    if (const Canvas* canvas = o->GetComponent<Canvas>()) {
-      if (!canvas->enabled()) return false;
-      underCanvas = true;
-    }
-  return underCanvas;
-}
-}  // namespace
-
 PressCheck CheckPressable(const World& world, const SceneObject& object) {
   PressCheck check;
   const RectTransform* rect = object.GetComponent<RectTransform>();
@@ -35,7 +22,7 @@ PressCheck CheckPressable(const World& world, const SceneObject& object) {
   check.centre = Vec2{r.x + r.w / 2, r.y + r.h / 2};
   if (!object.activeInHierarchy()) {
     check.problem = "not active";
-  } else if (!OnShownCanvas(object)) {
+  } else if (Canvas::CoverOf(object) != Canvas::Cover::Shown) {
     check.problem = "its screen is hidden";
   } else if (!CanvasGroup::EffectiveBlocksRaycasts(object)) {
     check.problem = "its group lets pointer hits through";

@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
@@ -34,7 +35,8 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
 }
 
 ScrollView::Spans ScrollView::Measure() const {
-  // The update measures every frame: each ancestor is placed once, for the view and the content.
+  // The update measures every frame the view is shown: each ancestor is placed once, for the view
+  // and the content.
   const UiNode parent = ParentNodeOf(*contentRect);
   const UiAffine toParentSpace = parent.toCanvas.Inverse();
   const SceneObject* viewObject = viewport ? &viewport->gameObject() : &gameObject();
@@ -111,6 +113,9 @@ void ScrollView::OnDisable() {
 void ScrollView::Update() {
   const float dt = Time::unscaledDeltaTime;
   if (!contentRect || dt <= 0.0f) return;
+  // A view whose screen is hidden is neither seen nor dragged: it holds still, unmeasured, until
+  // the screen shows again. A drag that is still held goes on following the finger.
+  if (!_dragging && Canvas::CoverOf(gameObject()) == Canvas::Cover::Hidden) return;
   float& x = contentRect->anchoredPosition.x;
   const float offset = OffsetAfter(Measure(), 0.0f);
   if (!_dragging && (offset != 0.0f || velocity.x != 0.0f)) {

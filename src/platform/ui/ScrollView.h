@@ -10,8 +10,9 @@ class RectTransform;
 // A horizontal scroll view: dragging moves `content` (a rectangle wider than the viewport, its
 // pages laid side by side by content or the game) across `viewport`. On release it glides on by
 // inertia (velocity decays by decelerationRate per second) and, past either end, springs back
-// (elastic) over about `elasticity` seconds. Runs on unscaled time. Other components on this
-// object that take drags get the same begin and end of each drag.
+// (elastic) over about `elasticity` seconds. Runs on unscaled time, and holds still while a
+// canvas above it is switched off. Other components on this object that take drags get the same
+// begin and end of each drag.
 class ScrollView : public Component {
  public:
   static void Describe(TypeBuilder<ScrollView>& t);

@@ -30,7 +30,8 @@ const bool registered = RegisterPointerHandler<DragWatcher>(PointerKind::Drag);
 class Scroll : public ::testing::Test {
  protected:
   void SetUp() override {
-    SceneObject* object = MakePanel(world, "Pages", MakeCanvas(world, "Shop"), 0, 500, 1080, 600);
+    screen = MakeCanvas(world, "Shop")->GetComponent<Canvas>();
+    SceneObject* object = MakePanel(world, "Pages", &screen->gameObject(), 0, 500, 1080, 600);
     scroll = object->AddComponent<ScrollView>();
     watcher = object->AddComponent<DragWatcher>();
     scroll->contentRect = MakeBox(world, "Content", object, 0, 0, 3240, 600)->GetComponent<RectTransform>();
@@ -53,6 +54,7 @@ class Scroll : public ::testing::Test {
 
   Runtime runtime{test_support::CodeRuntimeOptions()};
   World& world = runtime.world();
+  Canvas* screen = nullptr;
   ScrollView* scroll = nullptr;
   DragWatcher* watcher = nullptr;
 };
@@ -106,6 +108,24 @@ TEST_F(Scroll, PastTheFirstPageItStretchesLessThanTheFingerAndSpringsBack) {
   RunSeconds(1);
   EXPECT_NEAR(scroll->normalizedPosition().x, 0.0f, 1e-3f);
   EXPECT_EQ(scroll->velocity.x, 0.0f);
+}
+
+TEST_F(Scroll, OnAHiddenScreenItHoldsStillAndGoesOnWhenShownAgain) {
+  Drag(900, -30, 10);
+  RunFrame(world);
+  const float gliding = scroll->normalizedPosition().x;
+  screen->SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_EQ(scroll->normalizedPosition().x, gliding);
+
+  scroll->SetHorizontalNormalizedPosition(-0.2f);  // past the first page, as a layout change could leave it
+  const float stretched = scroll->normalizedPosition().x;
+  RunSeconds(1);
+  EXPECT_EQ(scroll->normalizedPosition().x, stretched);
+
+  screen->SetEnabled(true);
+  RunSeconds(1);
+  EXPECT_NEAR(scroll->normalizedPosition().x, 0.0f, 1e-3f);
 }
 
 TEST_F(Scroll, ClampedContentStopsAtTheLastPage) {
