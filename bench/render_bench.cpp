@@ -126,7 +126,13 @@ void BM_DrawGameFrame(benchmark::State& state) {
   state.counters["rasterised_texts"] = output.renderer->Text().RasterCount();
   TextRenderer::SetIconSheet({});
 }
-BENCHMARK(BM_DrawGameFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+// The direct drawing plays its draws on several threads (MOODCUT_DRAW_THREADS sets how many): the
+// time is the wall clock's, the processor time every thread's.
+BENCHMARK(BM_DrawGameFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 Sprite SlicedSprite(const std::string& name, float border) {
   Sprite s = ContentSprite(name, 100);
@@ -171,7 +177,7 @@ void BM_DrawMenuFrame(benchmark::State& state) {
   }
   state.counters["cached_bytes"] = r.Software() ? static_cast<double>(r.Software()->Cache().Bytes()) : 0.0;
 }
-BENCHMARK(BM_DrawMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMenuFrame)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -209,7 +215,7 @@ void BM_DrawGameFrameFloor(benchmark::State& state) {
   state.counters["blended_pixels"] = static_cast<double>(
       std::accumulate(boxes.begin(), boxes.end(), 0LL, [](long long n, const auto& b) { return n + b.first.w * b.first.h; }));
 }
-BENCHMARK(BM_DrawGameFrameFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawGameFrameFloor)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What the first turned or stretched draw of a picture adds: working out its flat areas (a face,
 // 256 x 256 pixels).

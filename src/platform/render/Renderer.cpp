@@ -32,6 +32,16 @@ Renderer::~Renderer() {
     if (texture) SDL_DestroyTexture(texture);
 }
 
+SDL_Renderer* Renderer::Sdl() {
+  if (_software) _software->Flush();
+  return _sdl;
+}
+
+void Renderer::Flush() {
+  if (_software) _software->Flush();
+  SDL_RenderFlush(_sdl);
+}
+
 Renderer* Renderer::Current() { return g_current; }
 void Renderer::SetCurrent(Renderer* renderer) { g_current = renderer; }
 
@@ -248,6 +258,7 @@ void Renderer::DrawSpriteQuads(const Sprite* sprite, const std::vector<SpriteQua
 }
 
 void Renderer::EndFrame() {
+  Flush();
   _text->EndFrame();
   if (_software) _software->EndFrame();
 }

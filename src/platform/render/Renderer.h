@@ -40,7 +40,11 @@ class Renderer {
   static Renderer* Current();
   static void SetCurrent(Renderer* renderer);
 
-  SDL_Renderer* Sdl() { return _sdl; }
+  // The SDL renderer, for SDL's own drawing and state: the software drawing's draws so far land
+  // first, so whatever SDL draws next comes after them, as it was asked for.
+  SDL_Renderer* Sdl();
+  // Every draw asked for so far lands in the output (before its pixels are read).
+  void Flush();
   TextRenderer& Text() { return *_text; }
   // The direct drawing into the software target; null when SDL draws everything.
   SoftwareDrawing* Software() { return _software.get(); }
@@ -69,7 +73,7 @@ class Renderer {
   void FillRect(const SDL_FRect& dest, Color color);
   // Many upright copies of a sprite, each tinted by its colour; plain boxes when sprite is null.
   void DrawSpriteQuads(const Sprite* sprite, const std::vector<SpriteQuad>& quads);
-  // Called once per drawn frame.
+  // Called once per drawn frame: lands its draws (Flush).
   void EndFrame();
 
   // How many pictures were loaded; each file loads once.

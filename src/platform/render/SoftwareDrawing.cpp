@@ -35,6 +35,10 @@ bool WholePicture(const PixelImage& image, const SDL_Rect& cell) {
 }
 }  // namespace
 
+void SoftwareDrawing::Add(std::optional<TargetDraw> draw) {
+  if (draw) _list.Add(std::move(*draw));
+}
+
 SDL_Rect SoftwareDrawing::Clip() const {
   SDL_RenderFlush(_sdl);  // anything SDL still holds lands first
   SDL_Rect clip{0, 0, _target.Surface()->w, _target.Surface()->h};
@@ -93,7 +97,7 @@ void SoftwareDrawing::Fill(const SDL_FRect& dest, Color color) {
   const SDL_Rect rect{static_cast<int>(dest.x), static_cast<int>(dest.y), std::max(static_cast<int>(dest.w), 1),
                       std::max(static_cast<int>(dest.h), 1)};
   const Uint32 straight = (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-  _target.Fill(rect, pixel::Premultiply(straight), Clip());
+  Add(_target.PlanFill(rect, pixel::Premultiply(straight), Clip()));
 }
 
 void SoftwareDrawing::DrawCell(const std::shared_ptr<const PixelImage>& source, const SDL_Rect& cell,
@@ -115,18 +119,18 @@ void SoftwareDrawing::DrawCell(const std::shared_ptr<const PixelImage>& source, 
     if (static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kWindowedBytes &&
         SDL_IntersectRect(&whole, &clip, &shown) && !SDL_RectEquals(&whole, &shown)) {
       const SDL_Rect window{shown.x - x, shown.y - y, shown.w, shown.h};
-      _target.Blit(*Scaled(source, cell, w, h, &window), shown.x, shown.y, modulation, clip);
+      Add(_target.PlanBlit(Scaled(source, cell, w, h, &window), shown.x, shown.y, modulation, clip));
       return;
     }
     const bool ready = (w == cell.w && h == cell.h && WholePicture(*source, cell)) ||
                        _cache.Find({source->id, cell.x, cell.y, cell.w, cell.h, w, h}) != nullptr;
     if (!animating || ready) {
-      _target.Blit(*Scaled(source, cell, w, h), x, y, modulation, clip);
+      Add(_target.PlanBlit(Scaled(source, cell, w, h), x, y, modulation, clip));
       return;
     }
   }
   const int w = std::min(LadderUp(box.w), cell.w), h = std::min(LadderUp(box.h), cell.h);
-  _target.Draw(*Scaled(source, cell, w, h), placement, modulation, clip);
+  Add(_target.PlanDraw(Scaled(source, cell, w, h), placement, modulation, clip));
 }
 
 void SoftwareDrawing::DrawSliced(const std::shared_ptr<const PixelImage>& source, const SDL_Rect& cell,
@@ -143,7 +147,7 @@ void SoftwareDrawing::DrawSliced(const std::shared_ptr<const PixelImage>& source
   const DerivedImageKey exact{source->id, cell.x, cell.y, cell.w, cell.h, w, h,
                               {borders[0], borders[1], borders[2], borders[3]}};
   if (!animating || _cache.Find(exact)) {
-    _target.Blit(*Sliced(source, cell, cuts, w, h, borders), x, y, modulation, clip);
+    Add(_target.PlanBlit(Sliced(source, cell, cuts, w, h, borders), x, y, modulation, clip));
     return;
   }
   // A pulse scales the borders with the box: a slightly larger copy shrunk into it looks the same.
@@ -154,20 +158,20 @@ void SoftwareDrawing::DrawSliced(const std::shared_ptr<const PixelImage>& source
                                 up(borders[3])};
   Placement placement;
   placement.box = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
-  _target.Draw(*Sliced(source, cell, cuts, lw, lh, ladderBorders), placement, modulation, clip);
+  Add(_target.PlanDraw(Sliced(source, cell, cuts, lw, lh, ladderBorders), placement, modulation, clip));
 }
 
-void SoftwareDrawing::DrawPicture(const PixelImage& picture, const SDL_FRect& dest, Color tint) {
-  if (tint.a <= 0.0f) return;
+void SoftwareDrawing::DrawPicture(const std::shared_ptr<const PixelImage>& picture, const SDL_FRect& dest, Color tint) {
+  if (!picture || tint.a <= 0.0f) return;
   const pixel::Modulation modulation = ModulationOf(tint);
   const SDL_Rect clip = Clip();
-  if (static_cast<int>(dest.w) == picture.width && static_cast<int>(dest.h) == picture.height) {
-    _target.Blit(picture, static_cast<int>(dest.x), static_cast<int>(dest.y), modulation, clip);
+  if (static_cast<int>(dest.w) == picture->width && static_cast<int>(dest.h) == picture->height) {
+    Add(_target.PlanBlit(picture, static_cast<int>(dest.x), static_cast<int>(dest.y), modulation, clip));
     return;
   }
   Placement placement;
   placement.box = dest;
-  _target.Draw(picture, placement, modulation, clip);
+  Add(_target.PlanDraw(picture, placement, modulation, clip));
 }
 
 void SoftwareDrawing::EndFrame() {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/ImageCache.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/SoftwareTarget.h"
@@ -16,12 +17,15 @@ namespace platform {
 // pictures are scaled (and nine-sliced) once into cached copies of their output size, so most
 // draws are unscaled blended copies; turned, mirrored, animating and particle-sized draws are
 // filtered straight from a copy at most one ladder step (about 12 %) larger. Follows SDL's
-// clip rectangle and its whole-pixel rounding of upright boxes.
+// clip rectangle and its whole-pixel rounding of upright boxes. What is worked out per draw (sizes,
+// copies, clips) is done as it is asked for; the pixels land when the frame's draws are played
+// (Flush), on several threads: before SDL draws into the surface, and before it is read.
 class SoftwareDrawing {
  public:
   static constexpr size_t CACHE_BYTES = 24u << 20;
 
-  SoftwareDrawing(SDL_Renderer* sdl, SDL_Surface* target) : _sdl(sdl), _target(target), _cache(CACHE_BYTES) {}
+  SoftwareDrawing(SDL_Renderer* sdl, SDL_Surface* target)
+      : _sdl(sdl), _target(target), _list(_target, DrawList::DefaultThreads()), _cache(CACHE_BYTES) {}
 
   void Fill(const SDL_FRect& dest, Color color);
   // A cell of a source picture over a placement. `transient`: its size may change from frame to
@@ -33,14 +37,21 @@ class SoftwareDrawing {
   void DrawSliced(const std::shared_ptr<const PixelImage>& source, const SDL_Rect& cell, const int cuts[4],
                   const float xs[4], const float ys[4], Color tint);
   // A picture made for this size (a rasterised text), or stretched when dest differs from it.
-  void DrawPicture(const PixelImage& picture, const SDL_FRect& dest, Color tint);
+  void DrawPicture(const std::shared_ptr<const PixelImage>& picture, const SDL_FRect& dest, Color tint);
 
-  // Called once per drawn frame: forgets sizes of things no longer drawn.
+  // Every draw asked for so far lands in the surface.
+  void Flush() { _list.Play(); }
+  // Threads that play the draws; 1 draws each at once, on the frame's thread.
+  void SetThreads(int threads) { _list.SetThreads(threads); }
+  int Threads() const { return _list.Threads(); }
+
+  // Called once per drawn frame, after Flush: forgets sizes of things no longer drawn.
   void EndFrame();
 
   const ImageCache& Cache() const { return _cache; }
 
  private:
+  void Add(std::optional<TargetDraw> draw);
   SDL_Rect Clip() const;
   // Whether what is drawn about this centre changed its size lately (a pulse, a pop-in).
   bool SizeAnimating(unsigned long long source, SDL_FPoint centre, int w, int h);
@@ -52,6 +63,7 @@ class SoftwareDrawing {
 
   SDL_Renderer* _sdl;
   SoftwareTarget _target;
+  DrawList _list;
   ImageCache _cache;
   struct SizeTrack {
     int w = 0, h = 0;

@@ -105,21 +105,30 @@ bool SoftwareTarget::Bound(SDL_Rect& rect, const SDL_Rect& clip) const {
   return SDL_IntersectRect(&clip, &whole, &limit) && SDL_IntersectRect(&rect, &limit, &rect);
 }
 
-void SoftwareTarget::Fill(const SDL_Rect& rect, Uint32 colour, const SDL_Rect& clip) {
-  SDL_Rect r = rect;
-  if (pixel::Alpha(colour) == 0 || !Bound(r, clip)) return;
-  for (int y = r.y; y < r.y + r.h; ++y) FillSpan(Row(y) + r.x, r.w, colour);
+std::optional<TargetDraw> SoftwareTarget::PlanFill(const SDL_Rect& rect, Uint32 colour, const SDL_Rect& clip) const {
+  TargetDraw draw;
+  draw.rect = rect;
+  draw.colour = colour;
+  if (pixel::Alpha(colour) == 0 || !Bound(draw.rect, clip)) return std::nullopt;
+  return draw;
 }
 
-void SoftwareTarget::Blit(const PixelImage& image, int x, int y, const Modulation& tint, const SDL_Rect& clip) {
-  SDL_Rect r{x, y, image.width, image.height};
-  if (tint.a == 0 || !Bound(r, clip)) return;
-  for (int row = r.y; row < r.y + r.h; ++row) BlendSpan(Row(row) + r.x, image.Row(row - y) + (r.x - x), r.w, tint);
+std::optional<TargetDraw> SoftwareTarget::PlanBlit(std::shared_ptr<const PixelImage> image, int x, int y,
+                                                   const Modulation& tint, const SDL_Rect& clip) const {
+  TargetDraw draw;
+  draw.kind = TargetDraw::Kind::Blit;
+  draw.rect = {x, y, image->width, image->height};
+  draw.x = x, draw.y = y;
+  draw.tint = tint;
+  if (tint.a == 0 || !Bound(draw.rect, clip)) return std::nullopt;
+  draw.image = std::move(image);
+  return draw;
 }
 
-void SoftwareTarget::Draw(const PixelImage& image, const Placement& p, const Modulation& tint, const SDL_Rect& clip) {
+std::optional<TargetDraw> SoftwareTarget::PlanDraw(std::shared_ptr<const PixelImage> image, const Placement& p,
+                                                   const Modulation& tint, const SDL_Rect& clip) const {
   const SDL_FRect& box = p.box;
-  if (tint.a == 0 || box.w <= 0 || box.h <= 0 || image.width <= 0 || image.height <= 0) return;
+  if (tint.a == 0 || box.w <= 0 || box.h <= 0 || image->width <= 0 || image->height <= 0) return std::nullopt;
   const double radians = p.angleDegrees * M_PI / 180.0;
   const double c = std::cos(radians), s = std::sin(radians);
   const double cx = box.x + p.centre.x, cy = box.y + p.centre.y;
@@ -131,37 +140,65 @@ void SoftwareTarget::Draw(const PixelImage& image, const Placement& p, const Mod
     const double x = cx + dx * c - dy * s, y = cy + dx * s + dy * c;
     minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
   }
-  SDL_Rect r{static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1, 0, 0};
+  TargetDraw draw;
+  draw.kind = TargetDraw::Kind::Filter;
+  draw.tint = tint;
+  SDL_Rect& r = draw.rect;
+  r = {static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1, 0, 0};
   r.w = static_cast<int>(std::ceil(maxX)) + 2 - r.x;
   r.h = static_cast<int>(std::ceil(maxY)) + 2 - r.y;
-  if (!Bound(r, clip)) return;
+  if (!Bound(r, clip)) return std::nullopt;
 
   // Picture coordinates (pixel centres at whole numbers) are linear in output coordinates:
   // undo the turn about the centre, mirror, and scale the box onto the picture.
-  const double kx = image.width / static_cast<double>(box.w), ky = image.height / static_cast<double>(box.h);
+  const double kx = image->width / static_cast<double>(box.w), ky = image->height / static_cast<double>(box.h);
   const double mx = p.flipX ? -1.0 : 1.0, my = p.flipY ? -1.0 : 1.0;
-  const double ux = c * kx * mx, uy = s * kx * mx;    // du per output x, per output y
-  const double vx = -s * ky * my, vy = c * ky * my;  // dv per output x, per output y
-  const double u0 = (p.flipX ? box.w - p.centre.x : p.centre.x) * kx - 0.5 - ux * cx - uy * cy;
-  const double v0 = (p.flipY ? box.h - p.centre.y : p.centre.y) * ky - 0.5 - vx * cx - vy * cy;
+  draw.ux = c * kx * mx, draw.uy = s * kx * mx;    // du per output x, per output y
+  draw.vx = -s * ky * my, draw.vy = c * ky * my;  // dv per output x, per output y
+  draw.u0 = (p.flipX ? box.w - p.centre.x : p.centre.x) * kx - 0.5 - draw.ux * cx - draw.uy * cy;
+  draw.v0 = (p.flipY ? box.h - p.centre.y : p.centre.y) * ky - 0.5 - draw.vx * cx - draw.vy * cy;
+  draw.du = static_cast<Sint32>(std::lround(draw.ux * 65536.0));
+  draw.dv = static_cast<Sint32>(std::lround(draw.vx * 65536.0));
+  image->Flat();  // built here, once: a draw that plays must not build anything
+  draw.image = std::move(image);
+  return draw;
+}
 
-  const Sint32 du = static_cast<Sint32>(std::lround(ux * 65536.0)), dv = static_cast<Sint32>(std::lround(vx * 65536.0));
-  const RowSampler sampler(image, du, dv);
+void SoftwareTarget::Play(const TargetDraw& draw, int top, int bottom) const {
+  const SDL_Rect& r = draw.rect;
+  top = std::max(top, r.y);
+  bottom = std::min(bottom, r.y + r.h);
+  if (top >= bottom) return;
+  switch (draw.kind) {
+    case TargetDraw::Kind::Fill:
+      for (int y = top; y < bottom; ++y) FillSpan(Row(y) + r.x, r.w, draw.colour);
+      return;
+    case TargetDraw::Kind::Blit:
+      for (int y = top; y < bottom; ++y)
+        BlendSpan(Row(y) + r.x, draw.image->Row(y - draw.y) + (r.x - draw.x), r.w, draw.tint);
+      return;
+    case TargetDraw::Kind::Filter:
+      break;
+  }
+  const PixelImage& image = *draw.image;
+  const RowSampler sampler(image, draw.du, draw.dv);
   static thread_local std::vector<Uint32> samples;
   samples.resize(static_cast<size_t>(r.w));
-  const bool plain = tint.Identity();
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const double rowU = u0 + uy * (y + 0.5) + ux * (r.x + 0.5), rowV = v0 + vy * (y + 0.5) + vx * (r.x + 0.5);
+  const bool plain = draw.tint.Identity();
+  for (int y = top; y < bottom; ++y) {
+    // From the row's own position only (r.x is the clip's, the same in every band).
+    const double rowU = draw.u0 + draw.uy * (y + 0.5) + draw.ux * (r.x + 0.5);
+    const double rowV = draw.v0 + draw.vy * (y + 0.5) + draw.vx * (r.x + 0.5);
     // Only the stretch of the row where the picture (or its one-pixel fade) is.
     double from = 0, to = r.w - 1;
-    Within(rowU, ux, -1.0, image.width, from, to);
-    Within(rowV, vx, -1.0, image.height, from, to);
+    Within(rowU, draw.ux, -1.0, image.width, from, to);
+    Within(rowV, draw.vx, -1.0, image.height, from, to);
     if (!(from <= to)) continue;  // (also when a step is so small the bounds overflow)
     const int first = static_cast<int>(std::ceil(from)), last = static_cast<int>(std::floor(to));
     if (first > last) continue;
-    const Sint32 u = static_cast<Sint32>(std::lround((rowU + ux * first) * 65536.0));
-    const Sint32 v = static_cast<Sint32>(std::lround((rowV + vx * first) * 65536.0));
-    sampler.Run(Row(y) + r.x + first, samples.data(), last - first + 1, u, v, tint, plain);
+    const Sint32 u = static_cast<Sint32>(std::lround((rowU + draw.ux * first) * 65536.0));
+    const Sint32 v = static_cast<Sint32>(std::lround((rowV + draw.vx * first) * 65536.0));
+    sampler.Run(Row(y) + r.x + first, samples.data(), last - first + 1, u, v, draw.tint, plain);
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
+
 #include "platform/render/PixelImage.h"
 #include "platform/render/PixelMath.h"
 
@@ -17,8 +20,27 @@ struct Placement {
   bool flipY = false;
 };
 
+// One draw into the target worked out ahead of its pixels: which output pixels it may touch
+// (within the clip and the surface) and how each row of them is made. Every row depends only on
+// the draw and its own position, so rows can be played in any order, a band at a time.
+struct TargetDraw {
+  enum class Kind : Uint8 { Fill, Blit, Filter };
+  Kind kind = Kind::Fill;
+  SDL_Rect rect{};
+  Uint32 colour = 0;                         // Fill: premultiplied
+  std::shared_ptr<const PixelImage> image;   // Blit, Filter: held until played
+  int x = 0, y = 0;                          // Blit: where the picture's top left lands
+  pixel::Modulation tint;                    // Blit, Filter
+  // Filter: picture coordinates at output pixel (x, y) are (u0 + ux x + uy y, v0 + vx x + vy y);
+  // du, dv the 16.16 steps along a row.
+  double u0 = 0, v0 = 0, ux = 0, uy = 0, vx = 0, vy = 0;
+  Sint32 du = 0, dv = 0;
+};
+
 // Draws straight into an ARGB8888 surface (the offscreen frame), with blending the way SDL's
-// BLEND mode does it: every call is clipped to `clip`, in surface pixels.
+// BLEND mode does it: every call is clipped to `clip`, in surface pixels. A draw is planned
+// (on the thread that draws the frame: nothing is left to work out while it plays) and then
+// played, whole or a band of rows at a time.
 class SoftwareTarget {
  public:
   explicit SoftwareTarget(SDL_Surface* surface) : _surface(surface) {}
@@ -26,12 +48,20 @@ class SoftwareTarget {
   // Only a 32-bit ARGB surface is drawn on directly.
   static bool Supports(const SDL_Surface* surface);
 
+  // Nothing when the draw would change no pixel.
   // A premultiplied colour over the rectangle (copied when opaque).
-  void Fill(const SDL_Rect& rect, Uint32 colour, const SDL_Rect& clip);
+  std::optional<TargetDraw> PlanFill(const SDL_Rect& rect, Uint32 colour, const SDL_Rect& clip) const;
   // The picture, unscaled, with its top left at (x, y).
-  void Blit(const PixelImage& image, int x, int y, const pixel::Modulation& tint, const SDL_Rect& clip);
+  std::optional<TargetDraw> PlanBlit(std::shared_ptr<const PixelImage> image, int x, int y,
+                                     const pixel::Modulation& tint, const SDL_Rect& clip) const;
   // The picture stretched over a placement, filtered bilinearly; its edges fade over one pixel.
-  void Draw(const PixelImage& image, const Placement& placement, const pixel::Modulation& tint, const SDL_Rect& clip);
+  // The picture's flat areas are worked out here when it has none yet.
+  std::optional<TargetDraw> PlanDraw(std::shared_ptr<const PixelImage> image, const Placement& placement,
+                                     const pixel::Modulation& tint, const SDL_Rect& clip) const;
+
+  // The draw's rows from `top` up to (not including) `bottom`.
+  void Play(const TargetDraw& draw, int top, int bottom) const;
+  void Play(const TargetDraw& draw) const { Play(draw, draw.rect.y, draw.rect.y + draw.rect.h); }
 
  private:
   Uint32* Row(int y) const {

@@ -10,8 +10,18 @@ SurfaceCanvas::SurfaceCanvas(int width, int height, bool drawDirectly) {
   _renderer->SetViewport({0, 0, width, height});
 }
 
+SDL_Surface* SurfaceCanvas::surface() const {
+  if (_renderer) _renderer->Flush();
+  return _surface;
+}
+
+SDL_Renderer* SurfaceCanvas::sdl() const {
+  if (_renderer) _renderer->Flush();
+  return _sdl;
+}
+
 SurfaceCanvas::~SurfaceCanvas() {
-  _renderer.reset();
+  _renderer.reset();  // lands what it still holds
   if (_sdl) SDL_DestroyRenderer(_sdl);
   if (_surface) SDL_FreeSurface(_surface);
 }

@@ -20,8 +20,10 @@ class SurfaceCanvas {
   SurfaceCanvas& operator=(const SurfaceCanvas&) = delete;
 
   bool ok() const { return _renderer != nullptr; }
-  SDL_Surface* surface() const { return _surface; }
-  SDL_Renderer* sdl() const { return _sdl; }
+  // The surface and its SDL renderer, to read or to draw with: every draw the Renderer was asked
+  // for lands first.
+  SDL_Surface* surface() const;
+  SDL_Renderer* sdl() const;
   Renderer* renderer() const { return _renderer.get(); }
 
  private:

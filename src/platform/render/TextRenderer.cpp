@@ -145,7 +145,7 @@ void TextRenderer::Draw(const TextStyle& style, const std::string& utf8, const S
   const float y = std::round(box.y + (box.h - layout.height * scale) * VerticalShare(style.align));
   if (entry.picture) {
     const SDL_FRect dest{x, y, entry.picture->width * scale, entry.picture->height * scale};
-    _renderer.Software()->DrawPicture(*entry.picture, dest, style.color);
+    _renderer.Software()->DrawPicture(entry.picture, dest, style.color);
   } else if (entry.texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);

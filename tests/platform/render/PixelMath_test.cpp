@@ -57,14 +57,14 @@ TEST(BlendSpan, MatchesModulateThenOverForEveryPixel) {
   }
 }
 
-std::shared_ptr<const PixelImage> Picture(int w, int h) { return std::make_shared<PixelImage>(w, h); }
+std::shared_ptr<const PixelImage> BlankPicture(int w, int h) { return std::make_shared<PixelImage>(w, h); }
 
 TEST(ImageCache, DropsTheLeastRecentlyUsedBeyondItsSize) {
   ImageCache cache(3 * 100 * 4);  // three 10 x 10 pictures
   const auto key = [](int n) { return DerivedImageKey{1, 0, 0, 10, 10, n, n}; };
-  for (int n = 1; n <= 3; ++n) cache.Add(key(n), Picture(10, 10));
+  for (int n = 1; n <= 3; ++n) cache.Add(key(n), BlankPicture(10, 10));
   EXPECT_NE(cache.Find(key(1)), nullptr);  // 1 is now the most recent; 2 the oldest
-  cache.Add(key(4), Picture(10, 10));
+  cache.Add(key(4), BlankPicture(10, 10));
   EXPECT_EQ(cache.Count(), 3u);
   EXPECT_EQ(cache.Bytes(), 1200u);
   EXPECT_EQ(cache.Find(key(2)), nullptr);
@@ -77,7 +77,7 @@ TEST(ImageCache, KeysDifferBySlicing) {
   DerivedImageKey plain{1, 0, 0, 10, 10, 20, 20};
   DerivedImageKey sliced = plain;
   sliced.borders[0] = 4;
-  cache.Add(plain, Picture(20, 20));
+  cache.Add(plain, BlankPicture(20, 20));
   EXPECT_EQ(cache.Find(sliced), nullptr);
 }
 
