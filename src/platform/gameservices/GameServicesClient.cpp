@@ -28,10 +28,8 @@ void Call(const GameServicesClient::Done& done, bool success) {
 }  // namespace
 
 GameServicesClient::GameServicesClient(ServicesStore& store, bool offline, Pacing pacing)
-    : _store(store), _offline(offline), _presenter(ServicesScreen::Open) {
+    : _store(store), _offline(offline), _pacing(pacing), _presenter(ServicesScreen::Open) {
   if (pacing == Pacing::Lockstep || pacing == Pacing::FreeRunning) _writer = std::make_unique<WriterThread>();
-  _lockstep = pacing == Pacing::Lockstep;
-  _inline = pacing == Pacing::Inline;
 }
 
 GameServicesClient::~GameServicesClient() {
@@ -43,7 +41,7 @@ GameServicesClient::~GameServicesClient() {
 void GameServicesClient::Submit(std::function<bool(ServicesStore&)> write, std::function<void(bool)> outcome) {
   if (_writer)
     return _writer->Submit([write = std::move(write), &store = _store] { return write(store); }, std::move(outcome));
-  if (_inline) {
+  if (_pacing == Pacing::Inline) {
     _inlineWrites.emplace_back(std::move(write), std::move(outcome));
     return;
   }
@@ -51,7 +49,7 @@ void GameServicesClient::Submit(std::function<bool(ServicesStore&)> write, std::
 }
 
 void GameServicesClient::Sync() {
-  if (_inline) {
+  if (_pacing == Pacing::Inline) {
     // Every write handed over, then their outcomes, as a lockstep writer's come.
     std::vector<std::function<void()>> outcomes;
     for (auto& [write, outcome] : std::exchange(_inlineWrites, {})) {
@@ -62,7 +60,7 @@ void GameServicesClient::Sync() {
     return;
   }
   if (!_writer) return;
-  for (const auto& outcome : _writer->Collect(_lockstep)) outcome();
+  for (const auto& outcome : _writer->Collect(_pacing == Pacing::Lockstep)) outcome();
 }
 
 GameServicesClient& GameServicesClient::Current() {

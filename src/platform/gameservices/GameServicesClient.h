@@ -17,9 +17,10 @@ class ServicesStore;
 //
 // Every report is one durable write, and a disk's sync can take longer than a frame, so the host
 // has them written on a thread of the client's own: the call returns at once, and its outcome
-// (trace line and callback) comes at a later frame's Sync(), on the frame loop. Headless, Sync()
-// waits for every write handed over before it, so the same input gives the same trace; in the
-// window it hands over only what is done. Without a thread (Immediate, the default) the outcome
+// (trace line and callback) comes at a later frame's Sync(), on the frame loop. Lockstep (frames
+// of a fixed length: headless, or --dt in a window), Sync() waits for every write handed over
+// before it, so the same input gives the same trace; FreeRunning (a window's real-time frames)
+// hands over only what is done. Without a thread (Immediate, the default) the outcome
 // comes before the call returns. Inline, for builds without threads, writes inside the next
 // Sync() on the frame loop, so outcomes come when lockstep's do. Sign-in and the profile are
 // written at once in every mode.
@@ -65,6 +66,7 @@ class GameServicesClient {
   void SetPresenter(Presenter presenter) { _presenter = std::move(presenter); }
 
   ServicesStore& Store() { return _store; }
+  Pacing pacing() const { return _pacing; }
   // Seconds since 1970, for the dates kept; tests may fix it.
   int64_t Now() const;
   void SetClock(std::function<int64_t()> clock) { _clock = std::move(clock); }
@@ -80,13 +82,12 @@ class GameServicesClient {
 
   ServicesStore& _store;
   bool _offline;
+  const Pacing _pacing;
   bool _active = false;
   bool _signedIn = false;
   Presenter _presenter;
   std::function<int64_t()> _clock;
   std::unique_ptr<class WriterThread> _writer;  // null: Immediate or Inline
-  bool _lockstep = false;
-  bool _inline = false;
   std::vector<std::pair<std::function<bool(ServicesStore&)>, std::function<void(bool)>>> _inlineWrites;
 };
 

@@ -42,6 +42,15 @@ int Fail(const std::string& line) {
   return 2;
 }
 
+// The ad SDK and the game services work beside the frame loop. With frames of a fixed length
+// (lockstep) each frame waits for what it handed them, so the same input gives the same trace;
+// in a window's real-time frames they run free; without threads the frame loop does their work
+// at the moments lockstep gives. Both pacings are chosen here, so that they cannot part.
+template <class Pacing>
+Pacing WorkerPacing(bool threads, bool lockstep) {
+  return !threads ? Pacing::Inline : lockstep ? Pacing::Lockstep : Pacing::FreeRunning;
+}
+
 }  // namespace
 
 // Declared in the order they are built; they go in the reverse one.
@@ -95,9 +104,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const Ap
     settings.lang = options.lang;
     settings.traceFile = options.traceFile;
     settings.offline = options.offline;
-    settings.servicesWriter = true;
-    // Without threads the services write on the frame loop, at the moments lockstep gives.
-    if (!threads) settings.servicesPacing = GameServicesClient::Pacing::Inline;
+    settings.servicesPacing = WorkerPacing<GameServicesClient::Pacing>(threads, lockstep);
     // Pictures are decoded on a worker while the window opens and each scene is built, so that
     // frames only take them; a run that draws nothing decodes nothing.
     settings.decodePictures = threads && (!options.headless || options.render || !options.screenshots.empty());
@@ -137,12 +144,9 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const Ap
   }
   for (const Screenshot& s : options.screenshots) p->shotFiles[s.frame] = s.file;
 
-  using AdPacing = ads::AdSdk::Pacing;
   try {
     p->ads = std::make_unique<AdHosting>(world, *p->runtime->content(), options.ads,
-                                         !threads    ? AdPacing::Inline
-                                         : lockstep  ? AdPacing::Lockstep
-                                                     : AdPacing::FreeRunning);
+                                         WorkerPacing<ads::AdSdk::Pacing>(threads, lockstep));
   } catch (const ContentError& e) {
     status = Fail(e.what());
     return nullptr;

@@ -93,12 +93,8 @@ void Runtime::Build() {
   PrefsStore::Install(_prefs.get());
   // The local game services and review service keep their data beside the preferences.
   _servicesStore = _options.dataDir.empty() ? ServicesStore::OpenInMemory() : ServicesStore::Open(_options.dataDir);
-  using Pacing = GameServicesClient::Pacing;
-  const Pacing pacing = _options.servicesPacing ? *_options.servicesPacing
-                        : !_options.servicesWriter ? Pacing::Immediate
-                        : _options.headless       ? Pacing::Lockstep
-                                                  : Pacing::FreeRunning;
-  _gameServices = std::make_unique<GameServicesClient>(*_servicesStore, _options.offline, pacing);
+  _gameServices = std::make_unique<GameServicesClient>(
+      *_servicesStore, _options.offline, _options.servicesPacing.value_or(GameServicesClient::Pacing::Immediate));
   GameServicesClient::Install(_gameServices.get());
   ReviewService::Install(_servicesStore.get(), _options.offline);
   Time::Reset();

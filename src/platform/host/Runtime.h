@@ -72,10 +72,8 @@ struct RuntimeOptions {
   std::filesystem::path traceFile;
   // The local game services cannot sign in.
   bool offline = false;
-  // The game services write on a thread of their own (lockstep when headless), and whoever sets
-  // the loop's hooks calls gameServices().Sync() once a frame. Without it they write at once.
-  bool servicesWriter = false;
-  // Overrides the pacing the two settings above give (benchmarks compare them).
+  // How the game services write (see GameServicesClient); whoever sets the loop's hooks then
+  // calls gameServices().Sync() once a frame. Unset: they write at once.
   std::optional<GameServicesClient::Pacing> servicesPacing;
   // Frames will be drawn: pictures are decoded on a worker ahead of each scene.
   bool decodePictures = false;
