@@ -63,6 +63,7 @@ void OnScroll::SetWindow(int id) {
   HideBorder();
   if (_scrollRect) _scrollRect->SetHorizontalNormalizedPosition(_step * static_cast<float>(id));
   SetDotsColors(id);
+  onSetWindow.Raise();
 }
 
 void OnScroll::SetPosition() {

@@ -18,12 +18,15 @@ struct PointerEvent;
 // Turns the shop's horizontal scroll view into pages: a released drag glides to a whole page
 // (the next one only when the drag covered enough of a page), and the row of dots follows the
 // page shown. It also owns the selection border and the equipped-weapon highlight that every
-// tile beneath it shares, and hides the border whenever the pages move.
+// tile beneath it shares, and hides the border whenever the pages move: at the start of a drag
+// and whenever the pages are set on a page (a dot, the end of a glide, the shop opening).
 class OnScroll : public platform::Component {
  public:
   static void Describe(platform::TypeBuilder<OnScroll>& t);
 
   static inline platform::EventChannel<> onBeginDrag{"OnScroll.onBeginDrag"};
+  // The pages were set on a page and the selection border hidden with it: no tile is selected.
+  static inline platform::EventChannel<> onSetWindow{"OnScroll.onSetWindow"};
 
   platform::Image* border = nullptr;
   platform::CanvasGroup* borderCanvGr = nullptr;

@@ -58,6 +58,7 @@ void ShopPurchaseButton::Awake() {
   JoinForLife(ShopFreeGems::setPrice, &ShopPurchaseButton::SetFreeGemsPrice);
   _score = gameObject().world()->FindObjectOfType<Score>();
   JoinForLife(OnScroll::onBeginDrag, &ShopPurchaseButton::HideButton);
+  JoinForLife(OnScroll::onSetWindow, &ShopPurchaseButton::HideButton);
 }
 
 void ShopPurchaseButton::OnEnable() { HideButton(); }

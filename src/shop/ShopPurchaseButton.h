@@ -28,7 +28,9 @@ struct PointerEvent;
 // The shop's one purchase button, under the pages. It shows the price of the tile last selected
 // in that tile's currency and acts on a tap: pays gems for a gem weapon, plays a rewarded video
 // for a video weapon or for free gems, and only shows the kill total a milestone weapon needs.
-// It hides for an unlocked tile, when the pages are dragged and when it is enabled.
+// It hides for an unlocked tile, when it is enabled, and whenever the pages move (a drag, a dot,
+// the shop opening): the selection border goes then, and a price left standing would belong to
+// a tile the player no longer sees selected, often on another page.
 class ShopPurchaseButton : public platform::Component {
  public:
   static void Describe(platform::TypeBuilder<ShopPurchaseButton>& t);

@@ -1,8 +1,9 @@
-// The purchase button with gems and kill totals: its looks, what a tap pays, and that a
-// purchase can neither be paid twice nor stored by halves.
+// The purchase button with gems and kill totals: its looks, what a tap pays, that a purchase can
+// neither be paid twice nor stored by halves, and that an offer ends when the pages move.
 #include <gtest/gtest.h>
 
 #include "ShopTestSupport.h"
+#include "run/UI.h"
 #include "support/Process.h"
 #include "support/CaseNames.h"
 
@@ -114,6 +115,58 @@ TEST_F(PurchaseButton, HidesForAnUnlockedTileAndWhenThePagesAreDragged) {
   Tile("k0").SelectElement();
   EXPECT_FALSE(ButtonShown());
 }
+
+// Ways the pages move without a drag; each takes the selection border away.
+enum class PageChange { DotTap, GlideEnd, ShopOpening };
+struct PageChangeCase {
+  const char* name;
+  PageChange change;
+};
+
+class PageChanges : public PurchaseButton, public ::testing::WithParamInterface<PageChangeCase> {
+ protected:
+  // Offers the first gems weapon, then moves the pages as the case says.
+  void OfferThenChangePage() {
+    switch (GetParam().change) {
+      case PageChange::DotTap:
+        Tile("g0").SelectElement();
+        Get<ScrollDot>("Dot1").OnPointerDown(PointerEvent{});
+        break;
+      case PageChange::GlideEnd: {
+        auto& view = Get<ScrollView>("Scroll");
+        view.SetHorizontalNormalizedPosition(0.7f);
+        view.velocity.x = -100;
+        onScroll->OnEndDrag(PointerEvent{});
+        Tile("g0").SelectElement();  // tapped while the pages glide on
+        ASSERT_TRUE(ButtonShown());
+        for (int frame = 0; frame < 60 && world.TaskCount() > 0; ++frame) RunFrame(world);
+        break;
+      }
+      case PageChange::ShopOpening:
+        Tile("g0").SelectElement();
+        UI::onState.Raise(CanvasState::Menu);
+        UI::onState.Raise(CanvasState::Shop);
+        break;
+    }
+  }
+};
+
+TEST_P(PageChanges, EndTheOfferWithTheBorderUntilATileIsSelectedAgain) {
+  StoreGems(1000);
+  BuildShop();
+  OfferThenChangePage();
+  EXPECT_EQ(Get<CanvasGroup>("Border").alpha, 0.0f);
+  EXPECT_FALSE(ButtonShown()) << "the price of a tile no longer selected is still shown";
+  Tile("k1").SelectElement();
+  EXPECT_TRUE(ButtonShown());
+  EXPECT_EQ(Get<Text>("Price").text, "25 <sprite=0>");
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutADrag, PageChanges,
+                         ::testing::Values(PageChangeCase{"ADot", PageChange::DotTap},
+                                           PageChangeCase{"TheEndOfAGlide", PageChange::GlideEnd},
+                                           PageChangeCase{"TheShopOpening", PageChange::ShopOpening}),
+                         test_support::CaseName());
 
 TEST_F(PurchaseButton, EachNewOfferPopsInFromHalfSizeAndOnlyAnActiveOnePulses) {
   StoreGems(100);
