@@ -1,5 +1,6 @@
 #include "platform/render/PixelImage.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/render/FlatAreas.h"
@@ -22,19 +23,29 @@ const FlatAreas& PixelImage::Flat() const {
   return *_flat;
 }
 
-std::shared_ptr<PixelImage> PremultipliedCopy(SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return nullptr;
-  auto image = std::make_shared<PixelImage>(argb->w, argb->h);
+bool CopyPremultiplied(SDL_Surface* surface, PixelImage& into, int x, int y) {
+  // Read as they stand only when a copy would give the same pixels: ARGB8888, no colour key.
+  const bool asItStands = surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_HasColorKey(surface) &&
+                          !(surface->flags & SDL_RLEACCEL);
+  SDL_Surface* argb = asItStands ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  const int left = std::max(0, x), right = std::min(into.width, x + argb->w);
+  const int top = std::max(0, y), bottom = std::min(into.height, y + argb->h);
   SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    Uint32* to = image->Row(y);
-    for (int x = 0; x < argb->w; ++x) to[x] = pixel::Premultiply(from[x]);
+  for (int row = top; row < bottom; ++row) {
+    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + (row - y) * argb->pitch);
+    Uint32* to = into.Row(row);
+    for (int column = left; column < right; ++column) to[column] = pixel::Premultiply(from[column - x]);
   }
   SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  if (argb != surface) SDL_FreeSurface(argb);
+  return true;
+}
+
+std::shared_ptr<PixelImage> PremultipliedCopy(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  auto image = std::make_shared<PixelImage>(surface->w, surface->h);
+  if (!CopyPremultiplied(surface, *image, 0, 0)) return nullptr;
   return image;
 }
 

@@ -29,6 +29,9 @@ struct PixelImage {
   mutable std::shared_ptr<const FlatAreas> _flat;
 };
 
+// Copies a surface into the picture with its top left at (x, y), premultiplied and clipped to the
+// picture, replacing what was there; false when the surface cannot be converted.
+bool CopyPremultiplied(SDL_Surface* surface, PixelImage& into, int x, int y);
 // A premultiplied copy of any surface; null when it cannot be converted.
 std::shared_ptr<PixelImage> PremultipliedCopy(SDL_Surface* surface);
 

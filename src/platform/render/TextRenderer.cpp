@@ -88,9 +88,17 @@ void TextRenderer::Rasterise(TTF_Font* font, CachedText& entry) {
   const TextLayout& layout = entry.layout;
   const int w = static_cast<int>(std::ceil(layout.width)), h = static_cast<int>(std::ceil(layout.height));
   if (w <= 0 || h <= 0) return;
-  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!block) return;
-  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  // Drawing in software, the pieces go straight into the premultiplied picture drawn from;
+  // otherwise into a surface of transparent white made into a texture.
+  std::shared_ptr<PixelImage> picture;
+  SDL_Surface* block = nullptr;
+  if (_renderer.Software()) {
+    picture = std::make_shared<PixelImage>(w, h);
+  } else {
+    block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return;
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  }
   bool anyGlyphs = false;
   for (const LayoutLine& line : layout.lines)
     for (const LayoutItem& item : line.items) {
@@ -99,14 +107,18 @@ void TextRenderer::Rasterise(TTF_Font* font, CachedText& entry) {
       if (!glyphs) continue;
       // Copied, not blended: pieces do not overlap, and blending onto the transparent block
       // would darken the glyphs' soft edges.
-      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
       SDL_Rect at{static_cast<int>(std::lround(item.x)), static_cast<int>(std::lround(line.y)), glyphs->w, glyphs->h};
-      SDL_BlitSurface(glyphs, nullptr, block, &at);
+      if (picture) {
+        anyGlyphs = CopyPremultiplied(glyphs, *picture, at.x, at.y) || anyGlyphs;
+      } else {
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(glyphs, nullptr, block, &at);
+        anyGlyphs = true;
+      }
       SDL_FreeSurface(glyphs);
-      anyGlyphs = true;
     }
-  if (anyGlyphs && _renderer.Software()) {
-    entry.picture = PremultipliedCopy(block);
+  if (anyGlyphs && picture) {
+    entry.picture = std::move(picture);
   } else if (anyGlyphs) {
     entry.texture = SDL_CreateTextureFromSurface(_renderer.Sdl(), block);
     if (entry.texture) {
@@ -114,7 +126,7 @@ void TextRenderer::Rasterise(TTF_Font* font, CachedText& entry) {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
   }
-  SDL_FreeSurface(block);
+  if (block) SDL_FreeSurface(block);
 }
 
 void TextRenderer::Draw(const TextStyle& style, const std::string& utf8, const SDL_FRect& box) {
