@@ -149,6 +149,11 @@ void ContentLibrary::LoadSceneFile(const std::string& relPath, World& world) {
 }
 
 void ContentLibrary::Preload() {
+  _checking = true;
+  struct Checked {
+    bool& checking;
+    ~Checked() { checking = false; }
+  } checked{_checking};
   Scenes();
   for (const std::string& scene : JsonFilesUnder(_root, "scenes")) {
     if (scene == kSceneList) continue;
@@ -191,20 +196,28 @@ bool ContentLibrary::HasTemplate(const std::string& name) const {
 }
 
 const SceneObject* ContentLibrary::Template(const std::string& name) {
+  const bool byTheGame = _onTemplateTaken && _openBuilds == 0 && !_checking;
+  const std::string file = TemplateFile(name);
   if (auto it = _templates.find(name); it != _templates.end() && it->second.root) {
-    _pictureUse.NamedDocument(TemplateFile(name));
+    _pictureUse.NamedDocument(file);
+    if (byTheGame) _onTemplateTaken(_pictureUse.AtStart(file));
     return it->second.root;
   }
-  PictureUse::Scope pictures(_pictureUse, TemplateFile(name));
-  return Transaction([&] {
-    TemplateDocument(name);
-    TemplateTree& tree = _templates[name];
-    _templatesAdded.push_back(name);
-    SceneBuilder builder(*this, nullptr, &tree.objects);
-    tree.root = builder.AddTemplate(name);
-    builder.ReadFields();  // the tree is cached already: its fields may name this template
-    return static_cast<const SceneObject*>(tree.root);
-  });
+  const SceneObject* root = nullptr;
+  {
+    PictureUse::Scope pictures(_pictureUse, file);
+    root = Transaction([&] {
+      TemplateDocument(name);
+      TemplateTree& tree = _templates[name];
+      _templatesAdded.push_back(name);
+      SceneBuilder builder(*this, nullptr, &tree.objects);
+      tree.root = builder.AddTemplate(name);
+      builder.ReadFields();  // the tree is cached already: its fields may name this template
+      return static_cast<const SceneObject*>(tree.root);
+    });
+  }
+  if (byTheGame) _onTemplateTaken(_pictureUse.AtStart(file));
+  return root;
 }
 
 DataAsset* ContentLibrary::FindData(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,12 @@ class ContentLibrary {
   // with World::Spawn.
   const SceneObject* Template(const std::string& name);
   bool HasTemplate(const std::string& name) const;
+  // Told the pictures an object made from a template shows from its start whenever the running
+  // game takes a template (not while the content is checked or a scene's fields name one), so
+  // that they can be decoded while the object is made and its first frame runs.
+  void OnTemplateTaken(std::function<void(const std::vector<std::string>& pictures)> tell) {
+    _onTemplateTaken = std::move(tell);
+  }
   static std::string TemplateFile(const std::string& name) { return "templates/" + name + ".json"; }
 
   // Files by content-relative name. A sheet's cell is "sprites/ui/icons.png#2" (or #name).
@@ -105,6 +112,8 @@ class ContentLibrary {
   std::map<std::string, std::unique_ptr<Font>, std::less<>> _fonts;
   PictureUse _pictureUse;
   int _openBuilds = 0;
+  bool _checking = false;  // in Preload
+  std::function<void(const std::vector<std::string>&)> _onTemplateTaken;
   std::vector<std::string> _templatesAdded, _dataAdded;
 };
 

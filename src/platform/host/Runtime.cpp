@@ -108,6 +108,8 @@ void Runtime::Build() {
     _content = std::make_unique<ContentLibrary>(FindContentDir(_options.contentDir));
     ContentLibrary::SetCurrent(_content.get());
     ApplyContentSettings(*_content);  // first: the icon sheet is what texts are checked against
+    if (_options.decodePictures)
+      _content->OnTemplateTaken([](const std::vector<std::string>& pictures) { PictureStore::Shared().Preload(pictures); });
     // The scene list is read here, so that counting scenes never waits for a check aside.
     const int scenes = static_cast<int>(_content->Scenes().size());
     if (_options.preloadContent && _options.checkContentAside) {

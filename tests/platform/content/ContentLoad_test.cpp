@@ -172,3 +172,34 @@ TEST(ContentLoad, ScenePicturesAreThoseShownFromTheStartTheirTemplatesIncluded) 
   EXPECT_THAT(library.ScenePictures(2), ::testing::UnorderedElementsAre(sheet, dot));
   EXPECT_TRUE(library.ScenePictures(3).empty());  // no such scene
 }
+
+// The running game taking a template (to spawn it) is told its pictures, to decode them while the
+// object is made; checking the content and a scene's fields naming the template are not.
+TEST(ContentLoad, TheGameTakingATemplateIsToldItsPicturesButCheckingAndSceneFieldsAreNot) {
+  content_test::ScratchContent content;
+  content.Write("templates/Pic.json",
+                R"({"name": "Pic", "components": [{"type": "Probe", "fields": {"_icon": "sprites/dot.png"}}]})");
+  content.Write("scenes/a.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {
+                    "_prefab": {"template": "Pic"}}}]}]})");
+  content.Write("scenes/scenes.json", R"(["scenes/a.json"])");
+  const std::vector<std::string> dot{(content.root() / "sprites/dot.png").string()};
+  std::vector<std::vector<std::string>> told;
+  const auto listen = [&told](ContentLibrary& library) {
+    library.OnTemplateTaken([&told](const std::vector<std::string>& pictures) { told.push_back(pictures); });
+  };
+
+  ContentLibrary checked(content.root());
+  listen(checked);
+  checked.Preload();
+  World world;
+  checked.LoadSceneFile("scenes/a.json", world);
+  EXPECT_TRUE(told.empty());
+  checked.Template("Pic");
+  EXPECT_EQ(told, std::vector<std::vector<std::string>>{dot});
+
+  told.clear();
+  ContentLibrary unchecked(content.root());  // built the first time the game asks for it
+  listen(unchecked);
+  unchecked.Template("Pic");
+  EXPECT_EQ(told, std::vector<std::vector<std::string>>{dot});
+}
