@@ -88,6 +88,23 @@ TEST(ScenarioShop, WithTooFewGemsATapOnThePriceDoesNothing) {
   EXPECT_FALSE(after.contains("gems")) << after.dump();
 }
 
+// The shop opens on its first page whatever page it was closed on, and with nothing on offer:
+// its pages and tiles are pressed there, and the purchase button is gone until a tile is chosen.
+TEST(ScenarioShop, ReopenedItShowsItsFirstPageAndNoOfferLeftFromBefore) {
+  const std::string leftOnTheVideos = "at 1.0 click ShopButton\nat 1.5 click ShopDot2\nat 2.0 click Tile_tuna\n"
+                                      "at 2.5 click ShopCloseButton\nat 3.0 click ShopButton\n";
+  test_support::TempDir dir;
+  const BinaryRun firstPage = RunGameScene(
+      dir / "first", BinaryRunOptions().Frames(60 * 5).Script(leftOnTheVideos + "at 3.5 click Tile_katana\nat 4.0 quit\n"));
+  ASSERT_FALSE(firstPage.trace.Args("ShopElement.setPrice").empty());
+  EXPECT_EQ(firstPage.trace.Args("ShopElement.setPrice").back(), json::array({false, 50, "gems", "Tile_katana"}));
+
+  const BinaryRun noOffer = RunGameScene(dir / "offer", BinaryRunOptions().Frames(60 * 5).ExitStatus(2).Script(
+                                                            leftOnTheVideos + "at 3.5 click PurchaseButton\n"));
+  EXPECT_NE(noOffer.process.err.find("click PurchaseButton"), std::string::npos) << noOffer.process.err;
+  EXPECT_EQ(noOffer.trace.Count("ad.show"), 0u);
+}
+
 TEST(ScenarioShop, AVideoWeaponCountsItsVideosAcrossARestart) {
   test_support::TempDir dir;
   // Tuna takes two videos: one watched, the second closed early, then the game stops.

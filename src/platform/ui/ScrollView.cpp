@@ -38,11 +38,19 @@ ScrollView::Spans ScrollView::Measure() const {
   // The update measures every frame the view is shown: each ancestor is placed once, for the view
   // and the content.
   const UiNode parent = ParentNodeOf(*contentRect);
-  const UiAffine toParentSpace = parent.toCanvas.Inverse();
   const SceneObject* viewObject = viewport ? &viewport->gameObject() : &gameObject();
-  const UiNode view = viewObject == contentRect->gameObject().parent() ? parent : RectTransform::NodeOf(*viewObject);
-  const UiRect v = view.BoundsIn(toParentSpace);
-  const UiRect c = RectTransform::ChildNode(parent, contentRect->gameObject()).BoundsIn(toParentSpace);
+  UiRect v, c;
+  if (viewObject == contentRect->gameObject().parent()) {
+    // The usual shape, the view holding the content: both are placed in the view's own space, so
+    // no scale above it counts, not even the zero a screen pops in from, which has no inverse.
+    const UiNode own{UiAffine{}, parent.rect};
+    v = parent.rect;
+    c = RectTransform::ChildNode(own, contentRect->gameObject()).CanvasBounds();
+  } else {
+    const UiAffine toParentSpace = parent.toCanvas.Inverse();
+    v = RectTransform::NodeOf(*viewObject).BoundsIn(toParentSpace);
+    c = RectTransform::ChildNode(parent, contentRect->gameObject()).BoundsIn(toParentSpace);
+  }
   Spans spans{{v.x, v.x + v.w}, {c.x, c.x + c.w}};
   // Content narrower than the view counts as wide as the view, grown about its pivot.
   const float excess = spans.view.Size() - spans.content.Size();

@@ -128,6 +128,18 @@ TEST_F(Scroll, OnAHiddenScreenItHoldsStillAndGoesOnWhenShownAgain) {
   EXPECT_NEAR(scroll->normalizedPosition().x, 0.0f, 1e-3f);
 }
 
+TEST_F(Scroll, OnAScreenPoppingInFromNothingThePositionIsSetAndReadAsAtFullSize) {
+  scroll->SetHorizontalNormalizedPosition(1.0f);
+  for (const float scale : {0.0f, 0.25f}) {
+    screen->gameObject().transform().localScale = {scale, scale, 1};
+    scroll->SetHorizontalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 0.5f) << "at scale " << scale;
+    screen->gameObject().transform().localScale = {1, 1, 1};
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition.x, -1080.0f) << "at scale " << scale;
+    scroll->SetHorizontalNormalizedPosition(1.0f);
+  }
+}
+
 TEST_F(Scroll, ClampedContentStopsAtTheLastPage) {
   scroll->elastic = false;
   scroll->SetHorizontalNormalizedPosition(1.0f);
