@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/render/PixelImage.h"
+
 namespace platform {
 
 PictureStore& PictureStore::Shared() {
@@ -61,13 +63,19 @@ void PictureStore::Work() {
     const std::string path = _queue.front();
     _queue.pop_front();
     _decoding = true;
+    const bool premultiply = _premultiply;
     lock.unlock();
     Surface surface = Decode(path);
+    std::shared_ptr<const PixelImage> premultiplied;
+    if (premultiply && surface) premultiplied = PremultipliedCopy(surface.get());
+    if (premultiplied) surface.reset();  // else kept: taking it tries again and says why it fails
     lock.lock();
     _decoding = false;
     if (auto it = _entries.find(path); it != _entries.end()) {
       if (surface) _untakenBytes += it->second.bytes = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
+      if (premultiplied) _untakenBytes += it->second.bytes = premultiplied->Bytes();
       it->second.surface = std::move(surface);
+      it->second.premultiplied = std::move(premultiplied);
       it->second.decoded = true;
     }
     ++_done;
@@ -89,28 +97,44 @@ void PictureStore::Wait() {
   _changed.wait(lock, [this] { return Settled(); });
 }
 
-PictureStore::Surface PictureStore::Take(const std::string& path) {
+PictureStore::Entry PictureStore::TakeEntry(const std::string& path) {
   std::unique_lock lock(_mutex);
   _taken.insert(path);
   auto it = _entries.find(path);
-  if (it == _entries.end()) {
-    lock.unlock();
-    return Decode(path);
-  }
+  if (it == _entries.end()) return {};
   if (auto queued = std::find(_queue.begin(), _queue.end(), path); queued != _queue.end()) {
     // Needed before the worker got to it: decoded here rather than behind the rest of the queue.
     _queue.erase(queued);
     _entries.erase(it);
     ++_done;
-    lock.unlock();
-    return Decode(path);
+    return {};
   }
   _changed.wait(lock, [&] { return it->second.decoded; });
-  Surface surface = std::move(it->second.surface);
-  _untakenBytes -= it->second.bytes;
+  Entry entry = std::move(it->second);
+  _untakenBytes -= entry.bytes;
   _entries.erase(it);
   _changed.notify_all();  // room to decode ahead again
-  return surface;
+  return entry;
+}
+
+PictureStore::Surface PictureStore::Take(const std::string& path) {
+  Entry entry = TakeEntry(path);
+  // Decoded here when the worker did not, or made only a premultiplied copy.
+  return entry.decoded && !entry.premultiplied ? std::move(entry.surface) : Decode(path);
+}
+
+std::shared_ptr<const PixelImage> PictureStore::TakePremultiplied(const std::string& path) {
+  Entry entry = TakeEntry(path);
+  if (entry.premultiplied) return entry.premultiplied;
+  const Surface surface = entry.decoded ? std::move(entry.surface) : Decode(path);
+  std::shared_ptr<const PixelImage> copy = PremultipliedCopy(surface.get());
+  if (surface && !copy) SDL_Log("cannot convert sprite %s: %s", path.c_str(), SDL_GetError());
+  return copy;
+}
+
+void PictureStore::PremultiplyAhead(bool on) {
+  std::lock_guard lock(_mutex);
+  _premultiply = on;
 }
 
 void PictureStore::Clear() {

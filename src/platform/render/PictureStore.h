@@ -12,12 +12,14 @@
 
 namespace platform {
 
+struct PixelImage;
+
 // Picture files decoded once, ahead of the frames that draw them. Preload hands a list of files
 // to a worker thread that decodes them in that order while the game does other things (opens its
 // window, builds a scene, shows a progress bar); a drawing path then takes each decoded picture
 // once, turns it into what it draws from (a texture, a premultiplied copy) and the store lets go
 // of it. A file taken without being preloaded, or before the worker reached it, is decoded on
-// the spot.
+// the spot. While drawing is in software, the worker also makes the premultiplied copies.
 class PictureStore {
  public:
   using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -44,17 +46,27 @@ class PictureStore {
   // on it, decodes it here when it was never preloaded or the worker has not reached it yet.
   // Null (with a log line) when the file cannot be read.
   Surface Take(const std::string& path);
+  // The same as a premultiplied copy (PremultipliedCopy), made by the worker when it decoded the
+  // file after PremultiplyAhead(true).
+  std::shared_ptr<const PixelImage> TakePremultiplied(const std::string& path);
+  // Whether the worker makes premultiplied copies of what it decodes from now on (the software
+  // drawing path draws from them); either kind of Take gives what it asks for whatever was made.
+  void PremultiplyAhead(bool on);
   // Stops the worker and lets go of every picture not taken.
   void Clear();
 
  private:
   struct Entry {
     Surface surface{nullptr, SDL_FreeSurface};
+    std::shared_ptr<const PixelImage> premultiplied;  // instead of the surface
     bool decoded = false;
     size_t bytes = 0;
   };
   static Surface Decode(const std::string& path);
   bool Settled() const;  // with the lock held
+  // The entry's pictures once decoded, given up by the store; both empty when it was not preloaded
+  // or the worker had not reached it.
+  Entry TakeEntry(const std::string& path);
   void Work();
 
   mutable std::mutex _mutex;
@@ -66,6 +78,7 @@ class PictureStore {
   const size_t _aheadBytes;
   size_t _untakenBytes = 0;
   bool _decoding = false;
+  bool _premultiply = false;
   bool _stopping = false;
   // An SDL thread, not a std::thread: SDL frees the per-thread error text that a failed decode
   // leaves only for threads it started itself.

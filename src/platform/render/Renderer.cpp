@@ -23,6 +23,8 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* softwareTarget)
                                                          : nullptr),
       _text(std::make_unique<TextRenderer>(*this)) {
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) SDL_Log("SDL_image cannot read PNG: %s", IMG_GetError());
+  // Drawing in software, pictures decoded ahead are premultiplied ahead too, off the frame loop.
+  PictureStore::Shared().PremultiplyAhead(_software != nullptr);
 }
 
 Renderer::~Renderer() {
@@ -66,9 +68,7 @@ std::shared_ptr<const PixelImage> Renderer::Picture(const Sprite& sprite) {
   auto [it, inserted] = _pictures.try_emplace(sprite.path);
   if (!inserted) return it->second;
   ++_textureLoads;
-  const PictureStore::Surface surface = PictureStore::Shared().Take(sprite.path);
-  it->second = PremultipliedCopy(surface.get());
-  if (surface && !it->second) SDL_Log("cannot convert sprite %s: %s", sprite.path.c_str(), SDL_GetError());
+  it->second = PictureStore::Shared().TakePremultiplied(sprite.path);
   return it->second;
 }
 

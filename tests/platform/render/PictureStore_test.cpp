@@ -1,10 +1,15 @@
 // Pictures decoded ahead on the worker and taken once by a drawing path.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "RenderTestSupport.h"
 #include "platform/render/PictureStore.h"
+#include "platform/render/PixelImage.h"
+#include "support/Process.h"
 
 using namespace platform;
 using render_test::Rgb;
@@ -67,4 +72,34 @@ TEST(PictureStore, FilesNeverPreloadedOrUnreadableAreDecodedOnTheSpotOrNull) {
   store.Preload({fine + ".other.png"});
   store.Clear();  // stops the worker, whatever it was doing
   EXPECT_EQ(store.Progress(), 1.0f);
+}
+
+// The worker's premultiplied copies are those a drawing path would make, and either kind of
+// picture can be taken whatever the worker made: premultiplied ahead or not, preloaded or not.
+TEST(PictureStore, PremultipliedAheadOrNotThePicturesAreTheSame) {
+  test_support::TempDir dir;
+  const std::string path = (dir / "glass.png").string(), copy = (dir / "copy.png").string();
+  SDL_Surface* glass = SDL_CreateRGBSurfaceWithFormat(0, 7, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int i = 0; i < 21; ++i) static_cast<Uint32*>(glass->pixels)[i] = (Uint32(i * 12) << 24) | 0x00C08040u;
+  ASSERT_EQ(IMG_SavePNG(glass, path.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(glass);
+  std::filesystem::copy_file(path, copy);
+  const PictureStore::Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+  ASSERT_TRUE(decoded);
+  const std::vector<Uint32> expected = PremultipliedCopy(decoded.get())->pixels;
+
+  for (const bool ahead : {false, true}) {
+    const std::string how = ahead ? "premultiplied ahead" : "premultiplied when taken";
+    PictureStore store;
+    store.PremultiplyAhead(ahead);
+    store.Preload({path, copy});
+    store.Wait();
+    const std::shared_ptr<const PixelImage> taken = store.TakePremultiplied(path);
+    ASSERT_TRUE(taken) << how;
+    EXPECT_EQ(taken->pixels, expected) << how;
+    EXPECT_EQ(store.TakePremultiplied(path)->pixels, expected) << how << ", taken again";
+    const PictureStore::Surface surface = store.Take(copy);
+    ASSERT_TRUE(surface) << how;
+    EXPECT_EQ(PremultipliedCopy(surface.get())->pixels, expected) << how << ", taken as a surface";
+  }
 }
