@@ -257,6 +257,14 @@ void Renderer::DrawSpriteQuads(const Sprite* sprite, const std::vector<SpriteQua
                      static_cast<int>(indices.size()));
 }
 
+void Renderer::DrawTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  if (indices.empty() || (_software && _software->DrawTriangles(vertices, indices))) return;
+  SDL_Renderer* sdl = Sdl();
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);  // untextured geometry blends by this
+  SDL_RenderGeometry(sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
 void Renderer::EndFrame() {
   Flush();
   _text->EndFrame();

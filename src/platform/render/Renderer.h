@@ -73,6 +73,8 @@ class Renderer {
   void FillRect(const SDL_FRect& dest, Color color);
   // Many upright copies of a sprite, each tinted by its colour; plain boxes when sprite is null.
   void DrawSpriteQuads(const Sprite* sprite, const std::vector<SpriteQuad>& quads);
+  // Untextured triangles of corners i, i + 1, i + 2 of `indices`, blended by their corners' colours.
+  void DrawTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   // Called once per drawn frame: lands its draws (Flush).
   void EndFrame();
 

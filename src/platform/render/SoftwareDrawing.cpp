@@ -174,6 +174,48 @@ void SoftwareDrawing::DrawPicture(const std::shared_ptr<const PixelImage>& pictu
   Add(_target.PlanDraw(picture, placement, modulation, clip));
 }
 
+bool SoftwareDrawing::DrawTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  const int n = static_cast<int>(vertices.size());
+  if (indices.size() % 3 != 0) return false;
+  for (int index : indices)
+    if (index < 0 || index >= n) return false;  // SDL's to refuse
+  // SDL takes two triangles in a row as a rectangle when their corners are an upright
+  // rectangle's, all of one colour: any such pair, and SDL draws the whole lot.
+  const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  struct Values {  // up to three distinct coordinates
+    float seen[3];
+    int count = 0;
+    void Add(float v) {
+      if (std::find(seen, seen + std::min(count, 3), v) != seen + std::min(count, 3)) return;
+      if (count < 3) seen[count] = v;
+      ++count;
+    }
+  };
+  for (size_t i = 3; i + 3 <= indices.size(); i += 3) {
+    const SDL_Color colour = vertices[indices[i]].color;
+    bool uniform = true;
+    Values xs, ys;
+    for (size_t k = i - 3; k < i + 3; ++k) {
+      const SDL_Vertex& v = vertices[indices[k]];
+      uniform = uniform && same(v.color, colour);
+      xs.Add(v.position.x);
+      ys.Add(v.position.y);
+    }
+    if (uniform && xs.count <= 2 && ys.count <= 2) return false;
+  }
+  const SDL_Rect clip = Clip();
+  for (size_t i = 0; i + 3 <= indices.size(); i += 3) {
+    SDL_FPoint corners[3];
+    SDL_Color colours[3];
+    for (int k = 0; k < 3; ++k) {
+      corners[k] = vertices[indices[i + k]].position;
+      colours[k] = vertices[indices[i + k]].color;
+    }
+    Add(_target.PlanTriangle(corners, colours, clip));
+  }
+  return true;
+}
+
 void SoftwareDrawing::EndFrame() {
   ++_frame;
   std::erase_if(_sizes, [this](const auto& item) { return _frame - item.second.seenFrame > kForgetFrames; });

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
@@ -38,6 +39,11 @@ class SoftwareDrawing {
                   const float xs[4], const float ys[4], Color tint);
   // A picture made for this size (a rasterised text), or stretched when dest differs from it.
   void DrawPicture(const std::shared_ptr<const PixelImage>& picture, const SDL_FRect& dest, Color tint);
+
+  // Untextured triangles (corners i, i + 1, i + 2 of `indices`), blended, as SDL's software
+  // renderer draws them. False, with nothing drawn, for what SDL would draw otherwise (two
+  // triangles in a row of one colour may be taken as a rectangle): SDL draws those itself.
+  bool DrawTriangles(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
   // Every draw asked for so far lands in the surface.
   void Flush() { _list.Play(); }

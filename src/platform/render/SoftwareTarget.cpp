@@ -93,6 +93,42 @@ class RowSampler {
   Sint32 _du, _dv;
   FlatAreas::Vouch _vouch;
 };
+// SDL's software geometry, reproduced: corners in half pixels, edge functions and the colour mix
+// in its integer arithmetic (32 bits, wrapping), and its blend of a straight-alpha colour over the
+// frame (a multiply and a shift for each side, as its MMX blitter does it).
+namespace sdl_geometry {
+Uint32 HalfPixels(float v) {
+  // A float to int as x86 truncates it (out of range: the lowest int), then doubled.
+  const Sint32 whole = v > -2147483648.0f && v < 2147483648.0f ? static_cast<Sint32>(v) : INT32_MIN;
+  return static_cast<Uint32>(whole) << 1;
+}
+
+Sint32 Cross(const SDL_Point& a, const SDL_Point& b, Uint32 cx, Uint32 cy) {
+  const auto u = [](int v) { return static_cast<Uint32>(v); };
+  return static_cast<Sint32>((u(b.x) - u(a.x)) * (cy - u(a.y)) - (u(b.y) - u(a.y)) * (cx - u(a.x)));
+}
+
+bool TopLeft(const SDL_Point& a, const SDL_Point& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+Sint32 Add(Sint32 a, Sint32 b) { return static_cast<Sint32>(static_cast<Uint32>(a) + static_cast<Uint32>(b)); }
+Sint32 Times(Sint32 a, Sint32 b) { return static_cast<Sint32>(static_cast<Uint32>(a) * static_cast<Uint32>(b)); }
+
+Uint32 Over(Uint32 source, Uint32 frame) {
+  const Uint32 a = source >> 24;
+  if (a == 0) return frame;
+  if (a == 255) return source;
+  Uint32 out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const Uint32 k = shift == 24 ? 255u : a;
+    const Uint32 v = ((((source >> shift) & 0xFFu) * k) >> 8) + ((((frame >> shift) & 0xFFu) * (255u - a)) >> 8);
+    out |= std::min(v, 255u) << shift;
+  }
+  return out;
+}
+}  // namespace sdl_geometry
 }  // namespace
 
 bool SoftwareTarget::Supports(const SDL_Surface* surface) {
@@ -164,6 +200,42 @@ std::optional<TargetDraw> SoftwareTarget::PlanDraw(std::shared_ptr<const PixelIm
   return draw;
 }
 
+std::optional<TargetDraw> SoftwareTarget::PlanTriangle(const SDL_FPoint corners[3], const SDL_Color colours[3],
+                                                       const SDL_Rect& clip) const {
+  using namespace sdl_geometry;
+  SDL_Point d[3];
+  for (int i = 0; i < 3; ++i)
+    d[i] = {static_cast<int>(HalfPixels(corners[i].x)), static_cast<int>(HalfPixels(corners[i].y))};
+  const Sint32 area = Cross(d[0], d[1], static_cast<Uint32>(d[2].x), static_cast<Uint32>(d[2].y));
+  if (area == 0) return std::nullopt;
+  TargetDraw draw;
+  draw.kind = TargetDraw::Kind::Triangle;
+  const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+  const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+  draw.rect = {minX >> 1, minY >> 1, static_cast<int>(static_cast<Uint32>(maxX) - static_cast<Uint32>(minX)) >> 1,
+               static_cast<int>(static_cast<Uint32>(maxY) - static_cast<Uint32>(minY)) >> 1};
+  if (!Bound(draw.rect, clip)) return std::nullopt;
+
+  TargetDraw::Edges& e = draw.edges;
+  const bool clockwise = area > 0;
+  const Sint32 sign = clockwise ? 1 : -1;
+  // Edge i is the one facing corner i: from corner i + 1 to corner i + 2.
+  for (int i = 0; i < 3; ++i) {
+    const SDL_Point& from = d[(i + 1) % 3];
+    const SDL_Point& to = d[(i + 2) % 3];
+    const Uint32 px = (static_cast<Uint32>(draw.rect.x) << 1) + 1, py = (static_cast<Uint32>(draw.rect.y) << 1) + 1;
+    e.at[i] = Times(Cross(from, to, px, py), sign);
+    e.right[i] = Times(static_cast<Sint32>((static_cast<Uint32>(from.y) - static_cast<Uint32>(to.y)) << 1), sign);
+    e.down[i] = Times(static_cast<Sint32>((static_cast<Uint32>(to.x) - static_cast<Uint32>(from.x)) << 1), sign);
+    e.bias[i] = TopLeft(from, to, clockwise) ? 0 : -1;
+    e.colour[i] = colours[i];
+  }
+  e.area = std::abs(static_cast<Sint64>(area));
+  const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  e.uniform = same(colours[0], colours[1]) && same(colours[1], colours[2]);
+  return draw;
+}
+
 void SoftwareTarget::Play(const TargetDraw& draw, int top, int bottom) const {
   const SDL_Rect& r = draw.rect;
   top = std::max(top, r.y);
@@ -176,6 +248,9 @@ void SoftwareTarget::Play(const TargetDraw& draw, int top, int bottom) const {
     case TargetDraw::Kind::Blit:
       for (int y = top; y < bottom; ++y)
         BlendSpan(Row(y) + r.x, draw.image->Row(y - draw.y) + (r.x - draw.x), r.w, draw.tint);
+      return;
+    case TargetDraw::Kind::Triangle:
+      PlayTriangle(draw, top, bottom);
       return;
     case TargetDraw::Kind::Filter:
       break;
@@ -199,6 +274,41 @@ void SoftwareTarget::Play(const TargetDraw& draw, int top, int bottom) const {
     const Sint32 u = static_cast<Sint32>(std::lround((rowU + draw.ux * first) * 65536.0));
     const Sint32 v = static_cast<Sint32>(std::lround((rowV + draw.vx * first) * 65536.0));
     sampler.Run(Row(y) + r.x + first, samples.data(), last - first + 1, u, v, draw.tint, plain);
+  }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void SoftwareTarget::PlayTriangle(const TargetDraw& draw, int top, int bottom) const {
+  using namespace sdl_geometry;
+  const TargetDraw::Edges& e = draw.edges;
+  const SDL_Rect& r = draw.rect;
+  const auto straight = [](SDL_Color c) {
+    return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+  };
+  const Uint32 flat = straight(e.colour[0]);
+  for (int y = top; y < bottom; ++y) {
+    Sint32 w[3];
+    for (int i = 0; i < 3; ++i) w[i] = Add(e.at[i], Times(y - r.y, e.down[i]));
+    Uint32* out = Row(y) + r.x;
+    for (int x = 0; x < r.w; ++x) {
+      if (Add(w[0], e.bias[0]) >= 0 && Add(w[1], e.bias[1]) >= 0 && Add(w[2], e.bias[2]) >= 0) {
+        Uint32 colour = flat;
+        if (!e.uniform) {
+          const auto mix = [&](auto channel) {
+            return static_cast<Uint8>((w[0] * Sint64{channel(e.colour[0])} + w[1] * Sint64{channel(e.colour[1])} +
+                                       w[2] * Sint64{channel(e.colour[2])}) /
+                                      e.area);
+          };
+          colour = straight({mix([](SDL_Color c) { return c.r; }), mix([](SDL_Color c) { return c.g; }),
+                             mix([](SDL_Color c) { return c.b; }), mix([](SDL_Color c) { return c.a; })});
+        }
+        out[x] = Over(colour, out[x]);
+      }
+      for (int i = 0; i < 3; ++i) w[i] = Add(w[i], e.right[i]);
+    }
   }
 }
 

@@ -24,7 +24,7 @@ struct Placement {
 // (within the clip and the surface) and how each row of them is made. Every row depends only on
 // the draw and its own position, so rows can be played in any order, a band at a time.
 struct TargetDraw {
-  enum class Kind : Uint8 { Fill, Blit, Filter };
+  enum class Kind : Uint8 { Fill, Blit, Filter, Triangle };
   Kind kind = Kind::Fill;
   SDL_Rect rect{};
   Uint32 colour = 0;                         // Fill: premultiplied
@@ -35,6 +35,15 @@ struct TargetDraw {
   // du, dv the 16.16 steps along a row.
   double u0 = 0, v0 = 0, ux = 0, uy = 0, vx = 0, vy = 0;
   Sint32 du = 0, dv = 0;
+  // Triangle: the corners' edge functions at the centre of rect's top left pixel, in half pixels,
+  // and their steps a pixel right and a pixel down; a pixel is inside where every one (with the
+  // top-left rule's bias) is at least 0, and its colour is the corners' mixed by them.
+  struct Edges {
+    Sint32 at[3], right[3], down[3], bias[3];
+    SDL_Color colour[3];
+    Sint64 area;  // twice the triangle's, in half pixels: the three functions add up to it
+    bool uniform;
+  } edges{};
 };
 
 // Draws straight into an ARGB8888 surface (the offscreen frame), with blending the way SDL's
@@ -59,6 +68,11 @@ class SoftwareTarget {
   std::optional<TargetDraw> PlanDraw(std::shared_ptr<const PixelImage> image, const Placement& placement,
                                      const pixel::Modulation& tint, const SDL_Rect& clip) const;
 
+  // A triangle of corners in output pixels (truncated to whole ones) with a colour each, blended
+  // over the frame as SDL's software renderer blends its geometry.
+  std::optional<TargetDraw> PlanTriangle(const SDL_FPoint corners[3], const SDL_Color colours[3],
+                                         const SDL_Rect& clip) const;
+
   // The draw's rows from `top` up to (not including) `bottom`.
   void Play(const TargetDraw& draw, int top, int bottom) const;
   void Play(const TargetDraw& draw) const { Play(draw, draw.rect.y, draw.rect.y + draw.rect.h); }
@@ -69,6 +83,7 @@ class SoftwareTarget {
   }
   // The clip limited to the surface; false when nothing is left.
   bool Bound(SDL_Rect& rect, const SDL_Rect& clip) const;
+  void PlayTriangle(const TargetDraw& draw, int top, int bottom) const;
 
   SDL_Surface* _surface;
 };

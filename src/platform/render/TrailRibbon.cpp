@@ -64,10 +64,7 @@ void TrailRibbon::Draw(Renderer& renderer, const Camera& camera, Vec2 head, floa
     const int k = 2 * i;
     indices.insert(indices.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
   }
-  if (indices.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer.Sdl(), SDL_BLENDMODE_BLEND);  // untextured geometry blends by this
-  SDL_RenderGeometry(renderer.Sdl(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  renderer.DrawTriangles(vertices, indices);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "platform/core/Random.h"
 #include "platform/render/SoftwareDrawing.h"
 #include "platform/render/TextRenderer.h"
 #include "support/TestRuntime.h"
@@ -99,6 +100,73 @@ TEST_F(BandedDrawing, AnyNumberOfThreadsDrawsTheSamePixelsAsOne) {
     for (size_t frame = 0; frame < one.size(); ++frame)
       EXPECT_TRUE(many[frame] == one[frame]) << threads << " threads, frame " << frame;
   }
+}
+
+// Triangles drawn by the frame's own drawing come out byte for byte as SDL's software renderer
+// draws them: turning either way, reaching off the frame, under a clip, one colour or mixed,
+// corners at fractions and below zero, sliver-thin, a trail-like strip, and a rectangle.
+TEST_F(BandedDrawing, TrianglesComeOutAsSdlDrawsThem) {
+  Random::Seed(11);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  const auto corner = [](float x, float y, SDL_Color c) { return SDL_Vertex{{x, y}, c, {0, 0}}; };
+  const auto colour = [] {
+    return SDL_Color{static_cast<Uint8>(Random::Range(0, 256)), static_cast<Uint8>(Random::Range(0, 256)),
+                     static_cast<Uint8>(Random::Range(0, 256)), static_cast<Uint8>(Random::Range(0, 256))};
+  };
+  for (int i = 0; i < 60; ++i) {
+    const int k = static_cast<int>(vertices.size());
+    const SDL_Color c = colour();
+    const bool uniform = i % 5 == 0;
+    for (int j = 0; j < 3; ++j)
+      vertices.push_back(corner(Random::Range(-40.0f, kWidth + 40.0f), Random::Range(-40.0f, kHeight + 40.0f),
+                                uniform ? c : colour()));
+    indices.insert(indices.end(), {k, k + 1, k + 2});
+  }
+  const int sliver = static_cast<int>(vertices.size());
+  vertices.push_back(corner(3.2f, 1.0f, {255, 255, 255, 255}));
+  vertices.push_back(corner(150.7f, 2.4f, {0, 0, 0, 0}));
+  vertices.push_back(corner(80.5f, 260.9f, {9, 200, 90, 128}));
+  indices.insert(indices.end(), {sliver, sliver + 1, sliver + 2});
+  // A strip like a trail's: corner pairs of one colour, fading along it.
+  std::vector<SDL_Vertex> strip;
+  std::vector<int> stripIndices;
+  for (int i = 0; i < 12; ++i) {
+    const float x = 20.0f + i * 10.3f, y = 240.0f - i * 19.7f, w = 2.0f + i * 0.8f;
+    const SDL_Color c{250, 240, 200, static_cast<Uint8>(20 * i + 5)};
+    strip.push_back(corner(x - w, y - w * 0.4f, c));
+    strip.push_back(corner(x + w, y + w * 0.4f, c));
+    if (i > 0) {
+      const int k = 2 * (i - 1);
+      stripIndices.insert(stripIndices.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
+    }
+  }
+  // An upright rectangle of one colour as two triangles, which SDL fills as a rectangle.
+  const SDL_Color blue{40, 60, 250, 150};
+  const std::vector<SDL_Vertex> box{corner(10.5f, 12, blue), corner(70, 12, blue), corner(70, 44.7f, blue),
+                                    corner(10.5f, 44.7f, blue)};
+  const std::vector<int> boxIndices{0, 1, 2, 0, 2, 3};
+  const SDL_Rect clip{17, 29, 101, 177};
+  const auto draw = [&](render_test::Canvas& canvas, bool bySdl) {
+    Renderer& r = canvas.renderer();
+    r.Software()->SetThreads(3);
+    for (int y = 0; y < kHeight; y += 20)
+      r.FillRect({0, static_cast<float>(y), kWidth, 20}, {y / 300.0f, 0.5f, 1 - y / 300.0f, 1});
+    const auto triangles = [&](const std::vector<SDL_Vertex>& v, const std::vector<int>& i) {
+      if (!bySdl) return r.DrawTriangles(v, i);
+      SDL_SetRenderDrawBlendMode(r.Sdl(), SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(r.Sdl(), nullptr, v.data(), static_cast<int>(v.size()), i.data(), static_cast<int>(i.size()));
+    };
+    triangles(vertices, indices);
+    SDL_RenderSetClipRect(r.Sdl(), &clip);
+    triangles(vertices, indices);
+    SDL_RenderSetClipRect(r.Sdl(), nullptr);
+    triangles(strip, stripIndices);
+    triangles(box, boxIndices);
+    return canvas.Pixels();
+  };
+  render_test::Canvas ours{runtime, kWidth, kHeight, true}, sdls{runtime, kWidth, kHeight, true};
+  EXPECT_TRUE(draw(ours, false) == draw(sdls, true));
 }
 
 TEST_F(BandedDrawing, WhatSdlDrawsAfterADirectDrawLandsOnTopOfIt) {
