@@ -1,7 +1,6 @@
 #include "platform/content/ContentLibrary.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "platform/content/ContentError.h"
@@ -10,6 +9,7 @@
 #include "platform/content/JsonFile.h"
 #include "platform/content/SceneBuilder.h"
 #include "platform/content/WavFile.h"
+#include "platform/core/AsciiLower.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/ShortText.h"
 #include "platform/core/World.h"
@@ -34,10 +34,6 @@ std::vector<std::string> JsonFilesUnder(const std::filesystem::path& root, const
   return names;
 }
 
-std::string Lowercase(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 }  // namespace
 
 ContentLibrary::ContentLibrary(std::filesystem::path root) : _root(std::move(root)) {}
@@ -283,7 +279,7 @@ const std::vector<std::string>& ContentLibrary::ScenePictures(int index) {
 const AudioClip* ContentLibrary::FindSound(const std::string& name) {
   if (auto it = _sounds.find(name); it != _sounds.end()) return it->second.get();
   const std::filesystem::path path = RequireFile(name, "sound");
-  if (Lowercase(path.extension().string()) != ".wav") {
+  if (AsciiLower(path.extension().string()) != ".wav") {
     const std::string reason = "sound \"" + ShortText(name) + "\" is not a .wav file";
     throw BadReference(Display("") + ": " + reason, reason);
   }

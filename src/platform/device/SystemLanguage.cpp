@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
+#include "platform/core/AsciiLower.h"
 #include "platform/device/Device.h"
 
 namespace platform {
@@ -33,9 +33,7 @@ SystemLanguage::Language Detected() {
 
 SystemLanguage::Language SystemLanguage::FromLocale(std::string_view locale) {
   const size_t end = locale.find_first_of("_-.@");
-  std::string code(locale.substr(0, end));
-  std::transform(code.begin(), code.end(), code.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string code = AsciiLower(locale.substr(0, end));
   const bool russian = std::find(kRussianReaders.begin(), kRussianReaders.end(), code) != kRussianReaders.end();
   return russian ? Language::Russian : Language::English;
 }

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
+#include "platform/core/AsciiLower.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/device/Device.h"
@@ -31,10 +31,7 @@ Url::Opener& CurrentOpener() {
 std::string LowerScheme(std::string_view url) {
   const size_t colon = url.find(':');
   if (colon == std::string_view::npos) return {};
-  std::string scheme(url.substr(0, colon));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return scheme;
+  return AsciiLower(url.substr(0, colon));
 }
 }  // namespace
 

@@ -4,16 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
+
+#include "platform/core/AsciiLower.h"
 
 namespace platform {
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // The variables that pick a GL library, vendor or driver by hand, or put one in front of the
 // system's (VirtualGL's faker in LD_PRELOAD, primus in the library path): with any of them the
@@ -30,18 +26,18 @@ constexpr const char* kAlwaysSoftware = "LIBGL_ALWAYS_SOFTWARE";
 
 bool PicksGl(const std::string& name, const std::string& value) {
   if (name == "LD_PRELOAD") {
-    const std::string lower = Lower(value);
+    const std::string lower = AsciiLower(value);
     for (const char* gl : {"libgl", "libegl", "libopengl", "vglfaker"})
       if (lower.find(gl) != std::string::npos) return true;
     return false;
   }
-  if (name == "LD_LIBRARY_PATH") return Lower(value).find("primus") != std::string::npos;
+  if (name == "LD_LIBRARY_PATH") return AsciiLower(value).find("primus") != std::string::npos;
   return std::any_of(std::begin(kGlPickers), std::end(kGlPickers), [&](const char* picker) { return name == picker; });
 }
 
 // Mesa's reading of a yes/no variable: "1", "true", "y" or "yes" (any case) is yes.
 bool MesaYes(const std::string& value) {
-  const std::string lower = Lower(value);
+  const std::string lower = AsciiLower(value);
   return lower == "1" || lower == "true" || lower == "y" || lower == "yes";
 }
 

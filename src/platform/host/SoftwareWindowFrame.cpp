@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/AsciiLower.h"
 #include "platform/core/Log.h"
 #include "platform/host/FrameOutput.h"
 #include "platform/render/Renderer.h"
@@ -105,8 +106,7 @@ bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
   constexpr unsigned int kGlRenderer = 0x1F01;
   const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
   if (!name) return false;
-  std::string lower(reinterpret_cast<const char*>(name));
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = AsciiLower(reinterpret_cast<const char*>(name));
   for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast", "swiftshader"})
     if (lower.find(cpu) != std::string::npos) return true;
   return false;
