@@ -8,10 +8,10 @@
 
 namespace platform {
 
-// A store's writer: a thread that runs durable writes (a disk's sync can take longer than a
-// frame) one after another, in the order they were handed over, and keeps each outcome for the
-// frame loop to collect. Destroying it finishes every write handed over first, so a quit loses
-// none of them.
+// A writer: a thread that runs writes that may take longer than a frame (a store's durable
+// writes, whose disk sync can; the window's frames handed to the display) one after another, in
+// the order they were handed over, and keeps each outcome for the frame loop to collect.
+// Destroying it finishes every write handed over first, so a quit loses none of them.
 class WriterThread {
  public:
   using Write = std::function<bool()>;

@@ -30,7 +30,22 @@ void FillBars(SDL_Surface* surface, const SDL_Rect& area) {
 }
 }  // namespace
 
-SoftwareWindowFrame::~SoftwareWindowFrame() { Release(); }
+SoftwareWindowFrame::SoftwareWindowFrame(SDL_Window* window, bool showAside)
+    : _window(window), _shower(showAside ? std::make_unique<WriterThread>() : nullptr) {}
+
+SoftwareWindowFrame::~SoftwareWindowFrame() {
+  FinishShowing();
+  Release();
+}
+
+bool SoftwareWindowFrame::DriverShowsAside() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "x11") == 0;
+}
+
+void SoftwareWindowFrame::FinishShowing() {
+  if (_shower) _shower->Collect(/*waitForAll=*/true);
+}
 
 void SoftwareWindowFrame::Release() {
   if (_canvas && Renderer::Current() == _canvas->renderer()) Renderer::SetCurrent(nullptr);
@@ -38,6 +53,7 @@ void SoftwareWindowFrame::Release() {
 }
 
 SDL_Point SoftwareWindowFrame::OutputSize() {
+  FinishShowing();  // a resized window's surface is made again here
   const SDL_Surface* surface = SDL_GetWindowSurface(_window);
   return surface ? SDL_Point{surface->w, surface->h} : SDL_Point{0, 0};
 }
@@ -87,13 +103,19 @@ void SoftwareWindowFrame::Compose(SDL_Surface* window, const SDL_Rect& area) {
 }
 
 bool SoftwareWindowFrame::Show(const SDL_Rect& area, const std::filesystem::path& shot) {
+  FinishShowing();
   SDL_Surface* window = SDL_GetWindowSurface(_window);
   if (!window || !_canvas) return shot.empty();
   if (SDL_MUSTLOCK(window)) SDL_LockSurface(window);
   Compose(window, area);
   if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
   const bool ok = shot.empty() || SaveSurfacePng(window, shot);
-  SDL_UpdateWindowSurface(_window);
+  if (_shower && _shownOnce) {
+    _shower->Submit([w = _window] { return SDL_UpdateWindowSurface(w) == 0; }, [](bool) {});
+  } else {
+    SDL_UpdateWindowSurface(_window);
+    _shownOnce = true;
+  }
   return ok;
 }
 

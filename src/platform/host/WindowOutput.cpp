@@ -23,7 +23,7 @@ class WindowOutput final : public FrameOutput {
     if (sdl)
       _renderer = std::make_unique<Renderer>(sdl);
     else
-      _software = std::make_unique<SoftwareWindowFrame>(window);
+      _software = std::make_unique<SoftwareWindowFrame>(window, SoftwareWindowFrame::DriverShowsAside());
   }
   ~WindowOutput() override {
     if (Renderer::Current() == _renderer.get()) Renderer::SetCurrent(nullptr);

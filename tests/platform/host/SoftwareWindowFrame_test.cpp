@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/host/FrameOutput.h"
 #include "platform/render/Renderer.h"
 #include "support/Process.h"
@@ -44,7 +46,7 @@ TEST_F(SoftwareWindowFrameTest, TheDrawnFrameFillsTheGameAreaAndTheBarsAreBlackA
   const Case cases[] = {{"full size", 450, 800}, {"three quarters, filtered up", 337, 600}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SoftwareWindowFrame frame(_window);
+    SoftwareWindowFrame frame(_window, /*showAside=*/false);
     const SDL_Point output = frame.OutputSize();
     ASSERT_EQ(output.x, 600);
     ASSERT_EQ(output.y, 800);
@@ -76,8 +78,27 @@ TEST_F(SoftwareWindowFrameTest, TheDrawnFrameFillsTheGameAreaAndTheBarsAreBlackA
   }
 }
 
+TEST_F(SoftwareWindowFrameTest, FramesShownAsideAreWholeInTheWindowWhenItIsNextRead) {
+  const SDL_Rect area = LetterboxViewport(600, 800);
+  std::optional<SoftwareWindowFrame> frame(std::in_place, _window, /*showAside=*/true);
+  const Color colours[] = {{1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}};  // the first is shown at once
+  const Uint32 expected[] = {0xff0000u, 0x0000ffu, 0x00ff00u};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Renderer* renderer = frame->Begin(area.w, area.h);
+    ASSERT_NE(renderer, nullptr);
+    renderer->FillRect({0, 0, static_cast<float>(area.w), static_cast<float>(area.h)}, colours[i]);
+    ASSERT_TRUE(frame->Show(area, {}));
+    EXPECT_EQ(frame->OutputSize().x, 600);  // waits for the frame handed over
+    EXPECT_EQ(Pixel(SDL_GetWindowSurface(_window), 300, 400), expected[i]);
+  }
+  frame->Begin(area.w, area.h);
+  ASSERT_TRUE(frame->Show(area, {}));
+  frame.reset();  // while that frame may still be being shown: waits for it before letting go
+}
+
 TEST_F(SoftwareWindowFrameTest, ANewSizeGetsAFrameOfThatSize) {
-  SoftwareWindowFrame frame(_window);
+  SoftwareWindowFrame frame(_window, /*showAside=*/false);
   Renderer* first = frame.Begin(450, 800);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(frame.Begin(450, 800), first);  // the same frame while the size holds
