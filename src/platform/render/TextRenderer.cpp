@@ -1,6 +1,7 @@
 #include "platform/render/TextRenderer.h"
 
 #include <cmath>
+#include <fstream>
 
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
@@ -14,6 +15,16 @@ int g_iconGeneration = 0;  // bumped by SetIconSheet: cached layouts depend on w
 const Font* g_defaultFont = nullptr;
 
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+// The whole file, or nothing when it cannot be read (then it is opened by name, to say why).
+std::vector<char> ReadFontFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::vector<char> bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
+}
 }  // namespace
 
 TextRenderer::TextRenderer(Renderer& renderer) : _renderer(renderer), _iconSheetGeneration(g_iconGeneration) {
@@ -42,7 +53,11 @@ void TextRenderer::SetDefaultFont(const Font* font) { g_defaultFont = font; }
 TTF_Font* TextRenderer::OpenFont(const Font& font, int pixelSize) {
   auto [it, inserted] = _fonts.try_emplace(FontKey{font.path, pixelSize}, nullptr);
   if (inserted) {
-    it->second = TTF_OpenFont(font.path.c_str(), pixelSize);
+    auto file = _fontFiles.find(font.path);
+    if (file == _fontFiles.end()) file = _fontFiles.emplace(font.path, ReadFontFile(font.path)).first;
+    const std::vector<char>& bytes = file->second;
+    it->second = bytes.empty() ? TTF_OpenFont(font.path.c_str(), pixelSize)
+                               : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
     if (!it->second) SDL_Log("cannot open font %s: %s", font.path.c_str(), TTF_GetError());
   }
   return it->second;

@@ -78,6 +78,9 @@ class TextRenderer {
   void DropCache();
 
   Renderer& _renderer;
+  // Each font file read once, for every size it is opened at: FreeType reads a font piece by
+  // piece, from a file a seek and a read for every table and glyph it looks at. Empty: unreadable.
+  std::map<std::string, std::vector<char>> _fontFiles;  // before the fonts that read from them
   std::map<FontKey, TTF_Font*> _fonts;  // null entries: fonts that failed to open
   std::map<TextKey, CachedText> _cache;
   std::map<SizeTrackKey, SizeTrack> _sizes;

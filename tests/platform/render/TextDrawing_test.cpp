@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "RenderTestSupport.h"
 #include "platform/core/Time.h"
@@ -10,6 +11,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Gui.h"
 #include "platform/render/TextRenderer.h"
+#include "support/Process.h"
 #include "support/TestRuntime.h"
 
 using namespace platform;
@@ -112,6 +114,32 @@ TEST_F(TextDrawing, WrappingMeasuresMoreLinesInANarrowBox) {
   const Vec2 wrapped = text.Measure(style, "tap to cut the angry ones", oneLine.x / 2);
   EXPECT_LE(wrapped.x, oneLine.x / 2);
   EXPECT_GT(wrapped.y, oneLine.y * 2);
+}
+
+// A font file read once serves every size; one that is missing or is no font draws and measures
+// nothing, at any size.
+TEST_F(TextDrawing, OneFontFileServesEverySizeAndABrokenOneDrawsNothing) {
+  TextRenderer& text = canvas.renderer().Text();
+  style.color = {1, 1, 1, 1};
+  for (const float size : {12.0f, 24.0f, 36.0f}) {
+    style.size = size;
+    canvas.Clear(kBlack);
+    text.Draw(style, "Moodcut", {0, 0, 200, 100});
+    EXPECT_GT(Lit({0, 0, 200, 100}), 10) << size;
+  }
+  test_support::TempDir dir;
+  Font missing{"fonts/Missing.ttf", (dir / "Missing.ttf").string()};
+  Font notAFont{"fonts/Garbage.ttf", (dir / "Garbage.ttf").string()};
+  std::ofstream(notAFont.path) << "not a font at all";
+  for (const Font* broken : {&missing, &notAFont})
+    for (const float size : {12.0f, 24.0f}) {
+      style.font = broken;
+      style.size = size;
+      canvas.Clear(kBlack);
+      text.Draw(style, "Moodcut", {0, 0, 200, 100});
+      EXPECT_EQ(Lit({0, 0, 200, 100}), 0) << broken->name;
+      EXPECT_EQ(text.Measure(style, "Moodcut", 0), (Vec2{})) << broken->name;
+    }
 }
 
 TEST_F(TextDrawing, IconsDrawInTheirOwnColoursAtTextHeight) {
