@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 // Bands per thread: more bands than threads even out the work (sprites gather in some rows).
-constexpr int kBandsPerThread = 4;
+constexpr int kBandsPerThread = 8;
 constexpr int kMostThreads = 64;
 constexpr int kDefaultMostThreads = 8;
 }  // namespace

@@ -230,6 +230,21 @@ std::optional<TargetDraw> SoftwareTarget::PlanTriangle(const SDL_FPoint corners[
     e.bias[i] = TopLeft(from, to, clockwise) ? 0 : -1;
     e.colour[i] = colours[i];
   }
+  // Exactly, in 64 bits: when every function stays within 32 bits over the whole rect, SDL's
+  // wrapping arithmetic is plain arithmetic and a row's inside is an interval.
+  e.linear = true;
+  for (int i = 0; i < 3; ++i) {
+    const SDL_Point& from = d[(i + 1) % 3];
+    const SDL_Point& to = d[(i + 2) % 3];
+    const Sint64 px = (Sint64{draw.rect.x} << 1) + 1, py = (Sint64{draw.rect.y} << 1) + 1;
+    const Sint64 at = sign * ((Sint64{to.x} - from.x) * (py - from.y) - (Sint64{to.y} - from.y) * (px - from.x));
+    const Sint64 right = sign * ((Sint64{from.y} - to.y) * 2), down = sign * ((Sint64{to.x} - from.x) * 2);
+    const Sint64 far[4] = {at, at + right * (draw.rect.w - 1), at + down * (draw.rect.h - 1),
+                           at + right * (draw.rect.w - 1) + down * (draw.rect.h - 1)};
+    const bool fits = at == e.at[i] && right == e.right[i] && down == e.down[i] &&
+                      std::all_of(far, far + 4, [](Sint64 v) { return v > INT32_MIN + 1 && v < INT32_MAX - 1; });
+    e.linear = e.linear && fits;
+  }
   e.area = std::abs(static_cast<Sint64>(area));
   const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
   e.uniform = same(colours[0], colours[1]) && same(colours[1], colours[2]);
@@ -285,29 +300,73 @@ void SoftwareTarget::PlayTriangle(const TargetDraw& draw, int top, int bottom) c
   using namespace sdl_geometry;
   const TargetDraw::Edges& e = draw.edges;
   const SDL_Rect& r = draw.rect;
-  const auto straight = [](SDL_Color c) {
-    return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+  // The corners' channels, alpha first as in a pixel.
+  Sint64 channel[3][4];
+  for (int i = 0; i < 3; ++i) {
+    const SDL_Color c = e.colour[i];
+    const Sint64 values[4] = {c.a, c.r, c.g, c.b};
+    std::copy(values, values + 4, channel[i]);
+  }
+  const auto pixel = [](const Sint64 q[4]) {
+    return (Uint32{static_cast<Uint8>(q[0])} << 24) | (Uint32{static_cast<Uint8>(q[1])} << 16) |
+           (Uint32{static_cast<Uint8>(q[2])} << 8) | Uint32{static_cast<Uint8>(q[3])};
   };
-  const Uint32 flat = straight(e.colour[0]);
+  // Each channel is sum(w * channel) / area, truncated: in SDL's own words.
+  const auto mix = [&](const Sint32 w[3], Sint64 q[4]) {
+    for (int k = 0; k < 4; ++k) q[k] = (w[0] * channel[0][k] + w[1] * channel[1][k] + w[2] * channel[2][k]) / e.area;
+  };
+  const Sint64 firstColour[4] = {channel[0][0], channel[0][1], channel[0][2], channel[0][3]};
+  const Uint32 flat = pixel(firstColour);
   for (int y = top; y < bottom; ++y) {
     Sint32 w[3];
     for (int i = 0; i < 3; ++i) w[i] = Add(e.at[i], Times(y - r.y, e.down[i]));
     Uint32* out = Row(y) + r.x;
-    for (int x = 0; x < r.w; ++x) {
-      if (Add(w[0], e.bias[0]) >= 0 && Add(w[1], e.bias[1]) >= 0 && Add(w[2], e.bias[2]) >= 0) {
-        Uint32 colour = flat;
-        if (!e.uniform) {
-          const auto mix = [&](auto channel) {
-            return static_cast<Uint8>((w[0] * Sint64{channel(e.colour[0])} + w[1] * Sint64{channel(e.colour[1])} +
-                                       w[2] * Sint64{channel(e.colour[2])}) /
-                                      e.area);
-          };
-          colour = straight({mix([](SDL_Color c) { return c.r; }), mix([](SDL_Color c) { return c.g; }),
-                             mix([](SDL_Color c) { return c.b; }), mix([](SDL_Color c) { return c.a; })});
+    if (!e.linear) {  // every pixel tested and mixed, wrapping as SDL does
+      for (int x = 0; x < r.w; ++x) {
+        if (Add(w[0], e.bias[0]) >= 0 && Add(w[1], e.bias[1]) >= 0 && Add(w[2], e.bias[2]) >= 0) {
+          Sint64 q[4];
+          mix(w, q);
+          out[x] = Over(e.uniform ? flat : pixel(q), out[x]);
         }
-        out[x] = Over(colour, out[x]);
+        for (int i = 0; i < 3; ++i) w[i] = Add(w[i], e.right[i]);
       }
-      for (int i = 0; i < 3; ++i) w[i] = Add(w[i], e.right[i]);
+      continue;
+    }
+    // w + x * right + bias >= 0 for each function: the row's inside is an interval of x.
+    int first = 0, last = r.w - 1;
+    for (int i = 0; i < 3 && first <= last; ++i) {
+      const Sint64 need = -Sint64{e.bias[i]} - w[i], step = e.right[i];
+      if (step > 0) {
+        first = static_cast<int>(std::max<Sint64>(first, need <= 0 ? 0 : (need + step - 1) / step));
+      } else if (step < 0) {
+        last = need > 0 ? -1 : static_cast<int>(std::min<Sint64>(last, -need / -step));
+      } else if (need > 0) {
+        last = -1;
+      }
+    }
+    if (first > last) continue;
+    if (e.uniform) {
+      for (int x = first; x <= last; ++x) out[x] = Over(flat, out[x]);
+      continue;
+    }
+    // Inside every w is at least 0, so each channel's sum only grows by a fixed step along the
+    // row: its quotient and remainder by the area are carried along instead of divided anew.
+    for (int i = 0; i < 3; ++i) w[i] += first * e.right[i];
+    Sint64 q[4], rest[4], stepQ[4], stepRest[4];
+    for (int k = 0; k < 4; ++k) {
+      const Sint64 sum = w[0] * channel[0][k] + w[1] * channel[1][k] + w[2] * channel[2][k];
+      const Sint64 step = e.right[0] * channel[0][k] + e.right[1] * channel[1][k] + e.right[2] * channel[2][k];
+      q[k] = sum / e.area, rest[k] = sum % e.area;
+      stepQ[k] = step / e.area, stepRest[k] = step % e.area;
+    }
+    for (int x = first;;) {
+      out[x] = Over(pixel(q), out[x]);
+      if (++x > last) break;
+      for (int k = 0; k < 4; ++k) {
+        q[k] += stepQ[k], rest[k] += stepRest[k];
+        if (rest[k] >= e.area) rest[k] -= e.area, ++q[k];
+        if (rest[k] < 0) rest[k] += e.area, --q[k];
+      }
     }
   }
 }

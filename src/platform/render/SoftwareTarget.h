@@ -43,6 +43,7 @@ struct TargetDraw {
     SDL_Color colour[3];
     Sint64 area;  // twice the triangle's, in half pixels: the three functions add up to it
     bool uniform;
+    bool linear;  // no function wraps around over rect: each row's inside is worked out, not tested
   } edges{};
 };
 

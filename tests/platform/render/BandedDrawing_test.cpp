@@ -104,7 +104,7 @@ TEST_F(BandedDrawing, AnyNumberOfThreadsDrawsTheSamePixelsAsOne) {
 
 // Triangles drawn by the frame's own drawing come out byte for byte as SDL's software renderer
 // draws them: turning either way, reaching off the frame, under a clip, one colour or mixed,
-// corners at fractions and below zero, sliver-thin, a trail-like strip, and a rectangle.
+// corners at fractions, below zero and far off, sliver-thin, a trail-like strip, and a rectangle.
 TEST_F(BandedDrawing, TrianglesComeOutAsSdlDrawsThem) {
   Random::Seed(11);
   std::vector<SDL_Vertex> vertices;
@@ -128,6 +128,12 @@ TEST_F(BandedDrawing, TrianglesComeOutAsSdlDrawsThem) {
   vertices.push_back(corner(150.7f, 2.4f, {0, 0, 0, 0}));
   vertices.push_back(corner(80.5f, 260.9f, {9, 200, 90, 128}));
   indices.insert(indices.end(), {sliver, sliver + 1, sliver + 2});
+  // Corners so far off that SDL's 32-bit edge functions wrap around.
+  const int huge = static_cast<int>(vertices.size());
+  vertices.push_back(corner(-30000.0f, 50.5f, {200, 10, 10, 90}));
+  vertices.push_back(corner(30157.0f, 120.0f, {10, 200, 10, 160}));
+  vertices.push_back(corner(80.0f, 90000.0f, {10, 10, 200, 220}));
+  indices.insert(indices.end(), {huge, huge + 1, huge + 2});
   // A strip like a trail's: corner pairs of one colour, fading along it.
   std::vector<SDL_Vertex> strip;
   std::vector<int> stripIndices;
