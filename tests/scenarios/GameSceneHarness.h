@@ -126,6 +126,7 @@ class GameSceneHarness {
   }
 
   platform::World& world() { return _runtime.world(); }
+  platform::Runtime& runtime() { return _runtime; }  // to draw the scene with
   platform::PrefsDatabase& prefs() { return _runtime.prefs(); }
   const ScenarioTrace& trace() const { return _trace; }
 

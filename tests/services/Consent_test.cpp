@@ -1,7 +1,14 @@
 // The consent gate of the loader scene, in process; the binary's runs are in the scenarios.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
+#include "platform/device/SystemLanguage.h"
+#include "platform/render/RenderTestSupport.h"
+#include "platform/ui/CanvasOverlay.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Animation.h"
@@ -64,5 +71,58 @@ TEST(PrivacyPolicy, OnlyAWebAddressIsOpenedTrimmed) {
   };
   for (const Case& c : cases) EXPECT_EQ(PrivacyPolicy::WebAddress(c.url), c.opened) << '"' << c.url << '"';
 }
+
+// The privacy link reads as one line, its shield beside its words and the two centred in the
+// row, in each language: drawn, the row's lit columns leave no wide empty stretch, lie centred,
+// and its lit rows are one line high.
+class ConsentPrivacyRow : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(platform::SystemLanguage::Override(GetParam())); }
+  void TearDown() override { platform::SystemLanguage::ClearOverride(); }
+};
+
+TEST_P(ConsentPrivacyRow, ReadsAsOneCentredLineWithItsShieldBesideTheWords) {
+  scenario::GameSceneHarness game;
+  game.Start(LOADER_SCENE);
+  game.StepSeconds(1.0);  // popped in
+  render_test::Canvas output{game.runtime(), 540, 960};  // half the reference canvas
+  platform::DrawCanvases(game.world(), output.renderer());
+  platform::SceneObject* window = game.world().Find("ConsentWindow(Clone)");
+  ASSERT_NE(window, nullptr);
+  platform::SceneObject* button = window->FindChild("Panel")->FindChild("PrivacyPolicyButton");
+  const SDL_FRect row = button->GetComponent<platform::RectTransform>()->CanvasRect();
+  const float fontSize = button->FindChild("Caption")->GetComponent<platform::Text>()->fontSize;
+
+  const int left = static_cast<int>(row.x / 2), right = static_cast<int>((row.x + row.w) / 2);
+  const int top = static_cast<int>(row.y / 2), bottom = static_cast<int>((row.y + row.h) / 2);
+  const render_test::Rgb backdrop = output.At(left + 1, (top + bottom) / 2);
+  auto lit = [&](int x, int y) {
+    const render_test::Rgb c = output.At(x, y);
+    return std::abs(c.r - backdrop.r) + std::abs(c.g - backdrop.g) + std::abs(c.b - backdrop.b) > 90;
+  };
+  int firstColumn = -1, lastColumn = -1, widestGap = 0, firstRow = bottom, lastRow = top;
+  for (int x = left; x < right; ++x) {
+    bool any = false;
+    for (int y = top; y < bottom; ++y)
+      if (lit(x, y)) {
+        any = true;
+        firstRow = std::min(firstRow, y);
+        lastRow = std::max(lastRow, y);
+      }
+    if (!any) continue;
+    if (lastColumn >= 0) widestGap = std::max(widestGap, x - lastColumn - 1);
+    if (firstColumn < 0) firstColumn = x;
+    lastColumn = x;
+  }
+  ASSERT_GE(firstColumn, 0) << "nothing drawn in the privacy row";
+  EXPECT_GT(firstColumn, left) << "the row runs into its edge";
+  EXPECT_LT(lastColumn, right - 1) << "the row runs into its edge";
+  EXPECT_LE(widestGap * 2, 32) << "the shield stands apart from the words";
+  EXPECT_NEAR((firstColumn + lastColumn + 1) / 2.0f, (left + right) / 2.0f, 4.0f);
+  EXPECT_LT((lastRow - firstRow + 1) * 2, 1.6f * fontSize) << "the caption takes more than one line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConsentPrivacyRow, ::testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -112,8 +112,13 @@ def image(sprite=None, color=SNOW, sliced=False, hit=True, fill=None):
     return comp("Image", **fields)
 
 
-def text(value, size=64, color=SNOW, align="MiddleCenter", font=FONT, wrap=True):
-    return comp("Text", text=value, fontSize=size, color=color, alignment=align, font=font, wrap=wrap)
+def text(value, size=64, color=SNOW, align="MiddleCenter", font=FONT, wrap=True, icon=None):
+    return comp("Text", text=value, fontSize=size, color=color, alignment=align, font=font, wrap=wrap, **(icon or {}))
+
+
+def leading_icon(sprite, color, size, gap):
+    """A text's icon, kept beside the text and aligned with it as one piece."""
+    return {"icon": sprite, "iconColor": color, "iconSize": size, "iconGap": gap}
 
 
 _english = None
@@ -129,10 +134,10 @@ def english(key):
     return _english[key]
 
 
-def ltext(key, size=64, color=SNOW, align="MiddleCenter", font=FONT, wrap=True):
+def ltext(key, size=64, color=SNOW, align="MiddleCenter", font=FONT, wrap=True, icon=None):
     """A text the player reads, in the current language: the English text and the key that
     switches it (src/platform/localization/Localization.h)."""
-    return [text(english(key), size, color, align, font, wrap), comp("LocalizedText", _key=key)]
+    return [text(english(key), size, color, align, font, wrap, icon), comp("LocalizedText", _key=key)]
 
 
 def label(name, key, anchor, pos, size, font_size=64, color=SNOW, align="MiddleCenter", tag=None, font=FONT,

@@ -3,7 +3,7 @@ tutorial, with the consent window's template and the shell kept across scenes.""
 import copy
 
 from layout import (CLICK_AUDIO, DIM, FONT_LIGHT, GEM, GOLD, MINT, NIGHT, PANEL, PANEL2, SNOW, action, click_sound,
-                    comp, image, label, ltext, obj, rect, stretch, text)
+                    comp, image, label, leading_icon, ltext, obj, rect, stretch, text)
 from play_field import camera, click_audio, emoji_template, finish, sound, weapon_pivot
 from screens import PANEL_SPRITE, glyph, wide_button
 
@@ -73,10 +73,11 @@ def consent_window():
             obj("Icon", [rect((0.5, 1), (0, -150), (200, 200)), image("sprites/ui/consent_icon.png", SNOW, hit=False)]),
             label("Title", "consent.title", (0.5, 1), (0, -320), (820, 120), 80, SNOW),
             label("Body", "consent.text", (0.5, 0.5), (0, -30), (820, 440), 44, DIM, font=FONT_LIGHT),
-            obj("PrivacyPolicyButton", [rect((0.5, 0), (0, 250), (760, 120)), image(None, "#00000000"),
+            # The shield stays beside the caption, and the caption on one line, in every language.
+            obj("PrivacyPolicyButton", [rect((0.5, 0), (0, 250), (820, 120)), image(None, "#00000000"),
                                         click_sound(root), comp("PrivacyPolicy", _url=PRIVACY_URL)], [
-                obj("Glyph", [rect((0, 0.5), (40, 0), (64, 64)), image(glyph("privacy"), GEM, hit=False)]),
-                obj("Caption", [rect((0.5, 0.5), (40, 0), (660, 110)), *ltext("consent.privacy", 44, GEM)]),
+                obj("Caption", [stretch(), *ltext("consent.privacy", 40, GEM,
+                                                  icon=leading_icon(glyph("privacy"), GEM, 56, 18))]),
             ]),
         ]),
         wide_button("ConsentAcceptButton", (0.5, 0.5), (0, -720), "consent.accept", size=(620, 190),

@@ -121,4 +121,76 @@ TEST_F(CanvasDrawing, WhatAMaskOrAFadeHidesWhollyIsNotDrawnAtAll) {
   EXPECT_EQ(output.renderer().Text().RasterCount(), 1);
 }
 
+// Where a text's leading icon and its glyphs landed on one row of the output.
+struct IconAndText {
+  int iconLeft = -1, iconRight = -1, textLeft = -1, textRight = -1;
+};
+
+IconAndText FindIconAndText(const render_test::Canvas& output, int top, int bottom, int width) {
+  IconAndText found;
+  auto widen = [](int& left, int& right, int x) {
+    if (left < 0) left = x;
+    right = x;
+  };
+  for (int x = 0; x < width; ++x)
+    for (int y = top; y < bottom; ++y) {
+      const Rgb c = output.At(x, y);
+      if (c.r > 150 && c.g < 80) widen(found.iconLeft, found.iconRight, x);
+      if (c.g > 120 && c.r < 80) widen(found.textLeft, found.textRight, x);
+    }
+  return found;
+}
+
+// A leading icon stays beside its text, the gap between them as authored, and the icon, the gap
+// and the text are aligned in the rectangle as one piece, short text or long.
+TEST(TextIcon, TheIconStaysBesideItsTextAndTheTwoAreAlignedAsOnePiece) {
+  Runtime runtime{test_support::CodeRuntimeOptions()};
+  render_test::Canvas output{runtime, 540, 960};  // half the reference canvas
+  output.Clear(kBlack);
+  const render_test::PictureDir pictures;
+  const Sprite icon = pictures.Solid("icon", 8, 8, kRed);
+  Font font{"fonts/Comfortaa-Bold.ttf", (std::filesystem::path(MOODCUT_SOURCE_CONTENT_DIR) / "fonts/Comfortaa-Bold.ttf").string()};
+  struct Case {
+    TextAlign align;
+    const char* text;
+  };
+  const Case cases[] = {{TextAlign::MiddleLeft, "Go"},      {TextAlign::MiddleCenter, "Go"},
+                        {TextAlign::MiddleRight, "Go"},     {TextAlign::MiddleLeft, "A caption of several words"},
+                        {TextAlign::MiddleCenter, "A caption of several words"},
+                        {TextAlign::MiddleRight, "A caption of several words"}};
+  constexpr float kLeft = 100, kWidth = 880, kRow = 200, kIcon = 60, kGap = 20;  // canvas pixels
+  SceneObject* canvas = MakeCanvas(runtime.world(), "Canvas");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    auto* text = MakeBox(runtime.world(), "Row" + std::to_string(i), canvas, kLeft, kRow * (i + 1), kWidth, 100)
+                     ->AddComponent<Text>();
+    text->text = cases[i].text;
+    text->font = &font;
+    text->fontSize = 40;
+    text->alignment = cases[i].align;
+    text->color = {0, 1, 0, 1};
+    text->icon = &icon;
+    text->iconSize = kIcon;
+    text->iconGap = kGap;
+  }
+  DrawCanvases(runtime.world(), output.renderer());
+
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int top = static_cast<int>(kRow * (i + 1) / 2);
+    const IconAndText row = FindIconAndText(output, top, top + 50, 540);
+    SCOPED_TRACE(cases[i].text);
+    ASSERT_GE(row.iconLeft, 0);
+    ASSERT_GE(row.textLeft, 0);
+    EXPECT_NEAR(row.iconRight - row.iconLeft + 1, kIcon / 2, 1);
+    // The glyphs' own side bearing adds a pixel or two to the authored gap.
+    EXPECT_GE(row.textLeft - row.iconRight - 1, kGap / 2);
+    EXPECT_LE(row.textLeft - row.iconRight - 1, kGap / 2 + 4);
+    const float pieceCentre = (row.iconLeft + row.textRight + 1) / 2.0f;
+    switch (cases[i].align) {
+      case TextAlign::MiddleLeft: EXPECT_NEAR(row.iconLeft, kLeft / 2, 1); break;
+      case TextAlign::MiddleRight: EXPECT_NEAR(row.textRight + 1, (kLeft + kWidth) / 2, 4); break;
+      default: EXPECT_NEAR(pieceCentre, (kLeft + kWidth / 2) / 2, 3); break;
+    }
+  }
+}
+
 }  // namespace
