@@ -5,8 +5,10 @@ The pages sit side by side in one scroll view: gem weapons (with the free-gems t
 milestones, video weapons and the three packs. Every weapon tile is named Tile_<itemName> and the
 page dots ShopDot0.. so that input scripts can press them.
 """
+import math
+
 from layout import (CLEAR, DIM, FONT_LIGHT, GEM, GOLD, MINT, NIGHT, PANEL, PANEL2, SNOW, VIOLET, action, canvas,
-                    click_sound, comp, image, label, ltext, obj, rect, stretch, text)
+                    click_sound, comp, image, label, leading_icon, ltext, obj, rect, stretch, text)
 
 SHOP = "UI/ShopCanvas"
 PANEL_PATH = f"{SHOP}/Panel"
@@ -87,12 +89,20 @@ def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopE
     ])
 
 
-def free_gems_tile(pos):
-    return obj("FreeGemsTile", [rect((0.5, 0.5), pos, (TILE_SIZE, TILE_SIZE)), image(TILE, PANEL2, sliced=True),
+def free_gems_tile(row, columns):
+    """The free-gems offer: a tile as wide as a full row of weapons, in the row below them, its
+    gift beside its gems."""
+    width = GRID_STEP * (columns - 1) + TILE_SIZE
+    pos = (0, grid_row_y(row))
+    return obj("FreeGemsTile", [rect((0.5, 0.5), pos, (width, TILE_SIZE)), image(TILE, PANEL2, sliced=True),
                                 click_sound(), comp("ShopFreeGems", currency="free", productValue=FREE_GEMS, borderColor=GEM)], [
-        obj("Icon", [rect((0.5, 0.5), (0, 28), (120, 120)), image(glyph("gift"), GEM, hit=False)]),
-        obj("Value", [rect((0.5, 0), (0, 40), (230, 60)), text(f"+{FREE_GEMS} <sprite=1>", 40, SNOW)]),
+        obj("Value", [stretch(), text(f"+{FREE_GEMS} <sprite=1>", 64, SNOW,
+                                      icon=leading_icon(glyph("gift"), GEM, 128, 44))]),
     ])
+
+
+def grid_row_y(row):
+    return GRID_TOP - TILE_SIZE / 2 - row * GRID_STEP
 
 
 def grid(count, columns):
@@ -102,8 +112,7 @@ def grid(count, columns):
         row, col = divmod(i, columns)
         in_row = min(columns, count - row * columns)
         x = (col - (in_row - 1) / 2) * GRID_STEP
-        y = GRID_TOP - TILE_SIZE / 2 - row * GRID_STEP
-        cells.append((x, y))
+        cells.append((x, grid_row_y(row)))
     return cells
 
 
@@ -159,10 +168,13 @@ def fix_tiles(children, page_path):
 
 
 def gems_page(items):
-    cells = grid(len(items) + 1, 3)
+    """The weapons in rows of three, then the free-gems offer as a row of its own, so that the
+    page reaches as far down as the kills page's three rows."""
+    columns = 3
+    cells = grid(len(items), columns)
     tiles = [weapon_tile(w, "gems", cells[i]) for i, w in enumerate(items)]
     return page(0, "GemsPage", "ShopPage", "gems", GEM, "shop.gems", "shop.gems_hint", "gem",
-                tiles + [free_gems_tile(cells[-1])])
+                tiles + [free_gems_tile(math.ceil(len(items) / columns), columns)])
 
 
 def kills_page(items):
