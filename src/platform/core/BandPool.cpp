@@ -9,9 +9,12 @@ namespace {
 // last part before it sleeps: about the gap between two jobs of one frame.
 constexpr auto kSpin = std::chrono::microseconds(50);
 
+// How long a thread told that a job is coming waits for it awake.
+constexpr auto kComingSpin = std::chrono::microseconds(2000);
+
 template <typename Ready>
-bool SpinUntil(Ready ready) {
-  const auto until = std::chrono::steady_clock::now() + kSpin;
+bool SpinFor(std::chrono::microseconds spin, Ready ready) {
+  const auto until = std::chrono::steady_clock::now() + spin;
   while (!ready())
     if (std::chrono::steady_clock::now() > until) return false;
   return true;
@@ -50,7 +53,7 @@ void BandPool::Run(int parts, const std::function<void(int)>& job) {
   _wake.notify_all();
   TakeParts(generation, parts, &job);
   const auto finished = [this] { return _unfinished.load(std::memory_order_acquire) == 0; };
-  if (SpinUntil(finished)) return;
+  if (SpinFor(kSpin, finished)) return;
   std::unique_lock lock(_mutex);
   _done.wait(lock, finished);
 }
@@ -73,16 +76,31 @@ void BandPool::TakeParts(std::uint32_t generation, int parts, const std::functio
   }
 }
 
+void BandPool::Expect() {
+  if (_workers.empty()) return;
+  {
+    std::lock_guard lock(_mutex);
+    ++_alerts;
+  }
+  _wake.notify_all();
+}
+
 void BandPool::Work() {
-  std::uint32_t seen = 0;
+  std::uint32_t seen = 0, alerted = 0;
   for (;;) {
-    SpinUntil([&] { return _published.load(std::memory_order_acquire) != seen; });
+    SpinFor(kSpin, [&] { return _published.load(std::memory_order_acquire) != seen; });
     const std::function<void(int)>* job = nullptr;
     int parts = 0;
     {
       std::unique_lock lock(_mutex);
-      _wake.wait(lock, [&] { return _stop || _generation != seen; });
+      _wake.wait(lock, [&] { return _stop || _generation != seen || _alerts != alerted; });
       if (_stop) return;
+      if (_generation == seen) {  // only told a job is coming: wait for it awake
+        alerted = _alerts;
+        lock.unlock();
+        SpinFor(kComingSpin, [&] { return _published.load(std::memory_order_acquire) != seen; });
+        continue;
+      }
       seen = _generation;
       job = _job;
       parts = _parts;

@@ -12,7 +12,8 @@ namespace platform {
 // A fork-join pool for one job split into numbered parts: Run hands the parts out to the pool's
 // threads and to the calling thread, and returns once every part is done. Between jobs the
 // threads spin a moment (the next job of a frame often follows at once), then sleep until the
-// next one. Run is called from one thread at a time.
+// next one, or until told one is coming (Expect), so that they are awake when it comes. Run and
+// Expect are called from one thread at a time.
 class BandPool {
  public:
   // `threads` in all, the caller's included: 1 runs every part on the caller, with no threads.
@@ -22,6 +23,8 @@ class BandPool {
   BandPool& operator=(const BandPool&) = delete;
 
   int Threads() const { return static_cast<int>(_workers.size()) + 1; }
+  // A job is coming soon: the sleeping threads wake and wait for it awake (for a while).
+  void Expect();
   // job(0) .. job(parts - 1), each once, in any order and on any of the threads.
   void Run(int parts, const std::function<void(int)>& job);
 
@@ -36,6 +39,7 @@ class BandPool {
   const std::function<void(int)>* _job = nullptr;
   int _parts = 0;
   std::uint32_t _generation = 0;  // of the job handed out last
+  std::uint32_t _alerts = 0;  // Expect calls
   bool _stop = false;
   std::atomic<std::uint32_t> _published{0};  // _generation, for the spinning threads
   std::atomic<std::uint64_t> _ticket{0};     // generation << 32 | the next part to take

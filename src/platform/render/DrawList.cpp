@@ -48,6 +48,7 @@ void DrawList::Add(TargetDraw draw) {
     _target.Play(draw);
     return;
   }
+  if (_draws.empty()) _pool->Expect();  // the threads are awake by the time the frame is played
   _draws.push_back(std::move(draw));
 }
 
