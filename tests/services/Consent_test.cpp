@@ -73,7 +73,8 @@ TEST(PrivacyPolicy, OnlyAWebAddressIsOpenedTrimmed) {
 }
 
 // The privacy link reads as one line, its shield beside its words and the two centred in the
-// row, in each language: drawn, the row's lit columns leave no wide empty stretch, lie centred,
+// row, in each language and at any scale (a window drawn smaller than the canvas gives sizes
+// between whole pixels): drawn, the row's lit columns leave no wide empty stretch, lie centred,
 // and its lit rows are one line high.
 class ConsentPrivacyRow : public ::testing::TestWithParam<const char*> {
  protected:
@@ -85,41 +86,45 @@ TEST_P(ConsentPrivacyRow, ReadsAsOneCentredLineWithItsShieldBesideTheWords) {
   scenario::GameSceneHarness game;
   game.Start(LOADER_SCENE);
   game.StepSeconds(1.0);  // popped in
-  render_test::Canvas output{game.runtime(), 540, 960};  // half the reference canvas
-  platform::DrawCanvases(game.world(), output.renderer());
   platform::SceneObject* window = game.world().Find("ConsentWindow(Clone)");
   ASSERT_NE(window, nullptr);
   platform::SceneObject* button = window->FindChild("Panel")->FindChild("PrivacyPolicyButton");
   const SDL_FRect row = button->GetComponent<platform::RectTransform>()->CanvasRect();
   const float fontSize = button->FindChild("Caption")->GetComponent<platform::Text>()->fontSize;
 
-  const int left = static_cast<int>(row.x / 2), right = static_cast<int>((row.x + row.w) / 2);
-  const int top = static_cast<int>(row.y / 2), bottom = static_cast<int>((row.y + row.h) / 2);
-  const render_test::Rgb backdrop = output.At(left + 1, (top + bottom) / 2);
-  auto lit = [&](int x, int y) {
-    const render_test::Rgb c = output.At(x, y);
-    return std::abs(c.r - backdrop.r) + std::abs(c.g - backdrop.g) + std::abs(c.b - backdrop.b) > 90;
-  };
-  int firstColumn = -1, lastColumn = -1, widestGap = 0, firstRow = bottom, lastRow = top;
-  for (int x = left; x < right; ++x) {
-    bool any = false;
-    for (int y = top; y < bottom; ++y)
-      if (lit(x, y)) {
-        any = true;
-        firstRow = std::min(firstRow, y);
-        lastRow = std::max(lastRow, y);
-      }
-    if (!any) continue;
-    if (lastColumn >= 0) widestGap = std::max(widestGap, x - lastColumn - 1);
-    if (firstColumn < 0) firstColumn = x;
-    lastColumn = x;
+  for (const int width : {540, 338, 250}) {  // half the canvas, and windows drawn smaller
+    SCOPED_TRACE(width);
+    const float scale = width / 1080.0f;
+    render_test::Canvas output{game.runtime(), width, width * 16 / 9};
+    platform::DrawCanvases(game.world(), output.renderer());
+    const int left = static_cast<int>(row.x * scale), right = static_cast<int>((row.x + row.w) * scale);
+    const int top = static_cast<int>(row.y * scale), bottom = static_cast<int>((row.y + row.h) * scale);
+    const render_test::Rgb backdrop = output.At(left + 1, (top + bottom) / 2);
+    auto lit = [&](int x, int y) {
+      const render_test::Rgb c = output.At(x, y);
+      return std::abs(c.r - backdrop.r) + std::abs(c.g - backdrop.g) + std::abs(c.b - backdrop.b) > 90;
+    };
+    int firstColumn = -1, lastColumn = -1, widestGap = 0, firstRow = bottom, lastRow = top;
+    for (int x = left; x < right; ++x) {
+      bool any = false;
+      for (int y = top; y < bottom; ++y)
+        if (lit(x, y)) {
+          any = true;
+          firstRow = std::min(firstRow, y);
+          lastRow = std::max(lastRow, y);
+        }
+      if (!any) continue;
+      if (lastColumn >= 0) widestGap = std::max(widestGap, x - lastColumn - 1);
+      if (firstColumn < 0) firstColumn = x;
+      lastColumn = x;
+    }
+    ASSERT_GE(firstColumn, 0) << "nothing drawn in the privacy row";
+    EXPECT_GT(firstColumn, left) << "the row runs into its edge";
+    EXPECT_LT(lastColumn, right - 1) << "the row runs into its edge";
+    EXPECT_LE(widestGap, 2 + 32 * scale) << "the shield stands apart from the words";
+    EXPECT_NEAR((firstColumn + lastColumn + 1) / 2.0f, (left + right) / 2.0f, 2.0f + 4 * scale);
+    EXPECT_LT(lastRow - firstRow + 1, 1.6f * fontSize * scale) << "the caption takes more than one line";
   }
-  ASSERT_GE(firstColumn, 0) << "nothing drawn in the privacy row";
-  EXPECT_GT(firstColumn, left) << "the row runs into its edge";
-  EXPECT_LT(lastColumn, right - 1) << "the row runs into its edge";
-  EXPECT_LE(widestGap * 2, 32) << "the shield stands apart from the words";
-  EXPECT_NEAR((firstColumn + lastColumn + 1) / 2.0f, (left + right) / 2.0f, 4.0f);
-  EXPECT_LT((lastRow - firstRow + 1) * 2, 1.6f * fontSize) << "the caption takes more than one line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConsentPrivacyRow, ::testing::Values("en", "ru"),

@@ -74,7 +74,7 @@ def consent_window():
             label("Title", "consent.title", (0.5, 1), (0, -320), (820, 120), 80, SNOW),
             label("Body", "consent.text", (0.5, 0.5), (0, -30), (820, 440), 44, DIM, font=FONT_LIGHT),
             # The shield stays beside the caption, and the caption on one line, in every language.
-            obj("PrivacyPolicyButton", [rect((0.5, 0), (0, 250), (820, 120)), image(None, "#00000000"),
+            obj("PrivacyPolicyButton", [rect((0.5, 0), (0, 250), (860, 120)), image(None, "#00000000"),
                                         click_sound(root), comp("PrivacyPolicy", _url=PRIVACY_URL)], [
                 obj("Caption", [stretch(), *ltext("consent.privacy", 40, GEM,
                                                   icon=leading_icon(glyph("privacy"), GEM, 56, 18))]),
