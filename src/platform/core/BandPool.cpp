@@ -15,8 +15,10 @@ constexpr auto kComingSpin = std::chrono::microseconds(2000);
 template <typename Ready>
 bool SpinFor(std::chrono::microseconds spin, Ready ready) {
   const auto until = std::chrono::steady_clock::now() + spin;
-  while (!ready())
+  while (!ready()) {
     if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::yield();  // a machine with every core busy runs something else meanwhile
+  }
   return true;
 }
 }  // namespace
