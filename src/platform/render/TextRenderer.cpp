@@ -16,6 +16,10 @@ const Font* g_defaultFont = nullptr;
 
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
+// A text is laid out at a whole pixel size and drawn scaled by `scale` to the size asked, so the
+// width it wraps at is the box's width in the whole size's pixels.
+int WrapWidth(float boxWidth, float scale) { return std::max(1, static_cast<int>(std::floor(boxWidth / scale))); }
+
 // The whole file, or nothing when it cannot be read (then it is opened by name, to say why).
 std::vector<char> ReadFontFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -81,10 +85,14 @@ TextLayout TextRenderer::Layout(TTF_Font* font, const TextStyle& style, const st
 
 Vec2 TextRenderer::Measure(const TextStyle& style, const std::string& utf8, float wrapWidth) {
   const Font* file = style.font ? style.font : g_defaultFont;
-  TTF_Font* font = file ? OpenFont(*file, PixelSize(style.size)) : nullptr;
+  if (!file || style.size <= 0.0f) return {};
+  const int pixelSize = PixelSize(style.size);
+  TTF_Font* font = OpenFont(*file, pixelSize);
   if (!font) return {};
-  const TextLayout layout = Layout(font, style, utf8, wrapWidth);
-  return {layout.width, layout.height};
+  // Laid out as Draw lays out a size that holds still, so both break lines at the same words.
+  const float scale = style.size / static_cast<float>(pixelSize);
+  const TextLayout layout = Layout(font, style, utf8, wrapWidth > 0.0f ? static_cast<float>(WrapWidth(wrapWidth, scale)) : 0.0f);
+  return {layout.width * scale, layout.height * scale};
 }
 
 float TextRenderer::RasterSize(const std::string& file, const TextStyle& style, const std::string& utf8) {
@@ -157,7 +165,7 @@ void TextRenderer::Draw(const TextStyle& style, const std::string& utf8, const S
   const float scale = style.size / rasterSize;
   TTF_Font* font = OpenFont(*file, static_cast<int>(rasterSize));
   if (!font) return;
-  const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(box.w / scale))) : 0;
+  const int wrapWidth = style.wrap ? WrapWidth(box.w, scale) : 0;
   TextKey key{file->path, static_cast<int>(rasterSize), utf8, wrapWidth, static_cast<int>(style.align) % 3};
   auto [it, inserted] = _cache.try_emplace(std::move(key));
   CachedText& entry = it->second;

@@ -42,7 +42,9 @@ class TextRenderer {
   static void SetDefaultFont(const Font* font);
 
   void Draw(const TextStyle& style, const std::string& utf8, const SDL_FRect& box);
-  // Size of the laid-out block in output pixels; wrapWidth <= 0 breaks only at '\n'.
+  // Size of the block in output pixels, broken into lines as Draw breaks it in a box wrapWidth
+  // wide (an animating size, drawn from a nearby raster size, may break otherwise); wrapWidth <= 0
+  // breaks only at '\n'.
   Vec2 Measure(const TextStyle& style, const std::string& utf8, float wrapWidth);
 
   // Called once per drawn frame: ages the cache and evicts what went unused.

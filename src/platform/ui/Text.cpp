@@ -27,17 +27,6 @@ void CheckIcons(const std::string& text, LoadContext& context) {
 
 // The leftmost column of the same row: the text is placed by the piece it forms with its icon.
 TextAlign LeftOfRow(TextAlign align) { return static_cast<TextAlign>(static_cast<int>(align) / 3 * 3); }
-
-// The block as the text renderer draws it. A size between whole pixels (a scaled window) is laid
-// out at the nearest whole size and drawn scaled to the size asked, so its wrap width and its
-// block scale by that ratio; measuring at the whole size alone would break lines where the
-// drawing does not.
-Vec2 MeasureAsDrawn(TextRenderer& renderer, const TextStyle& style, const std::string& text, float wrapWidth) {
-  if (style.size <= 0.0f) return {};
-  const float scale = style.size / std::max(1.0f, std::round(style.size));
-  const Vec2 block = renderer.Measure(style, text, wrapWidth > 0.0f ? std::max(1.0f, std::floor(wrapWidth / scale)) : 0.0f);
-  return {block.x * scale, block.y * scale};
-}
 }  // namespace
 
 void Text::Describe(TypeBuilder<Text>& t) {
@@ -66,7 +55,7 @@ void Text::Draw(Renderer& renderer, const UiNode& node, float groupAlpha) const 
     // are aligned together; the text is drawn from the left of what is left to it.
     const float size = iconSize * placed->scaleY, room = (iconSize + iconGap) * placed->scaleY;
     const float textWidth = std::max(1.0f, std::floor(box.w - room));
-    const Vec2 block = MeasureAsDrawn(renderer.Text(), style, text, wrap ? textWidth : 0.0f);
+    const Vec2 block = renderer.Text().Measure(style, text, wrap ? textWidth : 0.0f);
     const float left = box.x + (box.w - room - block.x) * HorizontalShare(alignment);
     const float top = box.y + (box.h - block.y) * VerticalShare(alignment);
     const Color iconTint{iconColor.r, iconColor.g, iconColor.b, iconColor.a * groupAlpha};

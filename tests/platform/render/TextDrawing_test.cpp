@@ -116,6 +116,50 @@ TEST_F(TextDrawing, WrappingMeasuresMoreLinesInANarrowBox) {
   EXPECT_GT(wrapped.y, oneLine.y * 2);
 }
 
+// A size between whole pixels (a window drawn smaller or larger than the canvas) is laid out at
+// the nearest whole size and drawn scaled to it; measuring must break lines where drawing does,
+// or a text laid out by its measure runs past its box. Each wrap width is the width the text takes
+// on one line at the whole size: a size a little above it needs two lines, a little below it one.
+TEST_F(TextDrawing, MeasuringBreaksLinesWhereDrawingDoesAtSizesBetweenWholePixels) {
+  struct Case {
+    const char* text;
+    float size;
+    float wrapBelowOneLine;  // how much narrower than the text's one line at the whole size
+  };
+  const Case cases[] = {
+      {"Privacy policy", 20.4f, 0},
+      {"Privacy policy", 19.6f, 1},
+      {"tap to cut them", 16.45f, 0},
+      {"Политика конфиденциальности", 10.3f, 0},
+      {"Политика конфиденциальности", 9.7f, 1},
+      {"Собери все кристаллы", 13.6f, 1},
+  };
+  TextRenderer& text = canvas.renderer().Text();
+  style.color = {1, 1, 1, 1};
+  style.align = TextAlign::UpperLeft;
+  style.wrap = true;
+  for (const Case& c : cases) {
+    // The last case's text is forgotten, so this one's size is not taken for an animation.
+    for (int frame = 0; frame <= TextRenderer::EVICT_AFTER_FRAMES + 1; ++frame) text.EndFrame();
+    style.size = std::round(c.size);
+    const float wrapWidth = text.Measure(style, c.text, 0).x - c.wrapBelowOneLine;
+    style.size = c.size;
+    const Vec2 block = text.Measure(style, c.text, wrapWidth);
+    canvas.Clear(kBlack);
+    text.Draw(style, c.text, {0, 0, wrapWidth, 100});
+    int right = 0, bottom = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (canvas.At(x, y) != kBlack) right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+    // The glyphs reach close to the block's right edge and down to its last line's baseline.
+    const std::string what = std::string(c.text) + " at " + std::to_string(c.size);
+    EXPECT_LE(right, block.x + 1) << what;
+    EXPECT_GT(right, block.x - c.size * 0.25f) << what;
+    EXPECT_LE(bottom, block.y + 1) << what;
+    EXPECT_GT(bottom, block.y - c.size * 0.5f) << what;
+  }
+}
+
 // A font file read once serves every size; one that is missing or is no font draws and measures
 // nothing, at any size.
 TEST_F(TextDrawing, OneFontFileServesEverySizeAndABrokenOneDrawsNothing) {
