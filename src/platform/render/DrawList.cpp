@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <string>
 #include <thread>
 
 #include "platform/core/BandPool.h"
