@@ -43,14 +43,18 @@ class WeaponTile : public BorderedTile {
     Self::setPrice.Raise(unlocked, itemPrice, currency, static_cast<Self*>(this));
   }
 
-  // Moves the shared highlight onto this tile's icon, where it stays as the pages scroll.
+  // Moves the shared highlight onto this tile's icon, at the icon's size (the videos page's icons
+  // are larger), where it stays as the pages scroll.
   void HighlightItem() {
     if (!_useHighlight || !_highlightTransfrom || !_iconImage) return;
     if (itemIcon && _highlightImage) _highlightImage->sprite = _iconImage->sprite;
     platform::SceneObject& icon = _iconImage->gameObject();
     _highlightTransfrom->SetParent(&icon);
     if (auto* rect = _highlightTransfrom->GetComponent<platform::RectTransform>()) {
-      if (auto* iconRect = icon.GetComponent<platform::RectTransform>()) rect->SetWorldPosition(iconRect->WorldPosition());
+      if (auto* iconRect = icon.GetComponent<platform::RectTransform>()) {
+        rect->SetWorldPosition(iconRect->WorldPosition());
+        if (rect->Size() != iconRect->Size()) rect->SetSize(iconRect->Size());
+      }
     } else {
       _highlightTransfrom->transform().SetPosition(icon.transform().Position());
     }

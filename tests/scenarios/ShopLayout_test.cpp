@@ -5,6 +5,9 @@
 #include <string>
 
 #include "scenarios/GameSceneHarness.h"
+#include "shop/OnScroll.h"
+#include "shop/ShopElement.h"
+#include "shop/ShopElementVideos.h"
 
 namespace scenario {
 namespace {
@@ -30,19 +33,41 @@ Box TilesOf(GameSceneHarness& game, const std::string& page, bool weaponsOnly = 
   return box;
 }
 
-// The first page has fewer weapons than the kills page; its free-gems offer takes a row of its
-// own, as wide as the rows of weapons, so that the page reaches as far down as the kills page's
-// and leaves no empty band above the page dots.
-TEST(ShopLayout, TheGemsPageReachesAsFarDownAsTheKillsPage) {
+// The first page has fewer weapons than the kills page: its free-gems offer takes a row of its
+// own, as wide as the rows of weapons. The videos page has four weapons, in two rows of two on
+// larger tiles. Both reach as far down as the kills page's three rows, and as wide, leaving no
+// empty band above the page dots.
+TEST(ShopLayout, EveryPageOfTilesSpansWhatTheKillsPageDoes) {
   GameSceneHarness game;
   game.Start();
   game.Step();
-  const Box gems = TilesOf(game, "GemsPage"), weapons = TilesOf(game, "GemsPage", true), kills = TilesOf(game, "KillsPage");
-  EXPECT_NEAR(gems.top, kills.top, 1.0f);
-  EXPECT_NEAR(gems.bottom, kills.bottom, 1.0f);
+  const Box kills = TilesOf(game, "KillsPage");
+  for (const char* page : {"GemsPage", "VideosPage"}) {
+    const Box tiles = TilesOf(game, page);
+    EXPECT_NEAR(tiles.top, kills.top, 1.0f) << page;
+    EXPECT_NEAR(tiles.bottom, kills.bottom, 1.0f) << page;
+    EXPECT_NEAR(tiles.left, kills.left, 1.0f) << page;
+    EXPECT_NEAR(tiles.right, kills.right, 1.0f) << page;
+  }
+  const Box gems = TilesOf(game, "GemsPage"), weapons = TilesOf(game, "GemsPage", true);
   EXPECT_LT(weapons.bottom, gems.bottom) << "the offer is not below the weapons";
   EXPECT_NEAR(gems.left, weapons.left, 1.0f);
   EXPECT_NEAR(gems.right, weapons.right, 1.0f);
+}
+
+// The equipped weapon's highlight is a copy of its icon laid over it: on the videos page's larger
+// icons it grows with them, and back on another page it is the size of that page's icons again.
+TEST(ShopLayout, TheEquippedHighlightCoversItsIconWhateverItsSize) {
+  GameSceneHarness game;
+  game.Start();
+  game.Step();
+  platform::SceneObject& highlight = game.Get<OnScroll>("UI/ShopCanvas/Panel/Scroll").highlightCanvGr->gameObject();
+  auto sizeOf = [](platform::SceneObject& object) { return object.GetComponent<platform::RectTransform>()->Size(); };
+  game.Get<ShopElementVideos>(kPages + "VideosPage/Tile_baguette").HighlightItem();
+  EXPECT_EQ(highlight.parent(), &game.Object(kPages + "VideosPage/Tile_baguette/Icon"));
+  EXPECT_EQ(sizeOf(highlight), sizeOf(game.Object(kPages + "VideosPage/Tile_baguette/Icon")));
+  game.Get<ShopElement>(kPages + "GemsPage/Tile_katana").HighlightItem();
+  EXPECT_EQ(sizeOf(highlight), sizeOf(game.Object(kPages + "GemsPage/Tile_katana/Icon")));
 }
 
 }  // namespace

@@ -70,8 +70,10 @@ def data_assets(weapons):
 
 # ---- tiles ----
 
-def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopElement", border=None):
-    """One weapon: the tile background, the icon (a silhouette while locked) and its name."""
+def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopElement", border=None, scale=1,
+                name_size=None):
+    """One weapon: the tile background, the icon (a silhouette while locked) and its name. A
+    larger tile scales its icon and name's room by `scale`."""
     name = f"Tile_{w['name']}"
     fields = {"currency": currency, "_iconImage": f"{{tile}}/{name}/Icon", "_bgImage": f"{{tile}}/{name}",
               "_iconLockedColor": ICON_LOCKED, "_iconUnlockedColor": ICON_UNLOCKED,
@@ -82,10 +84,11 @@ def weapon_tile(w, currency, pos, size=TILE_SIZE, preset=False, tile_type="ShopE
         fields["borderColor"] = border  # a page sets its own tiles' colour; a pack does not
     return obj(name, [rect((0.5, 0.5), pos, (size, size)), image(TILE, BG_LOCKED, sliced=True), click_sound(),
                       comp(tile_type, **fields)], [
-        obj("Icon", [rect((0.5, 0.5), (0, 20), (ICON_SIZE, ICON_SIZE)), image(w["icon"], ICON_LOCKED, hit=False)]),
+        obj("Icon", [rect((0.5, 0.5), (0, round(20 * scale)), (round(ICON_SIZE * scale),) * 2),
+                     image(w["icon"], ICON_LOCKED, hit=False)]),
         # Room for two lines: some names (in Russian above all) wrap.
-        obj("Name", [rect((0.5, 0), (0, 36), (size - 16, 64)),
-                     *ltext(weapon_key(w), 26 if size >= TILE_SIZE else 22, SNOW, font=FONT_LIGHT)]),
+        obj("Name", [rect((0.5, 0), (0, round(36 * scale)), (size - 16, round(64 * scale))),
+                     *ltext(weapon_key(w), name_size or (26 if size >= TILE_SIZE else 22), SNOW, font=FONT_LIGHT)]),
     ])
 
 
@@ -101,18 +104,18 @@ def free_gems_tile(row, columns):
     ])
 
 
-def grid_row_y(row):
-    return GRID_TOP - TILE_SIZE / 2 - row * GRID_STEP
+def grid_row_y(row, size=TILE_SIZE, step=GRID_STEP):
+    return GRID_TOP - size / 2 - row * step
 
 
-def grid(count, columns):
+def grid(count, columns, size=TILE_SIZE, step=GRID_STEP):
     """Centres of `count` tiles in rows of `columns`, the last row centred."""
     cells = []
     for i in range(count):
         row, col = divmod(i, columns)
         in_row = min(columns, count - row * columns)
-        x = (col - (in_row - 1) / 2) * GRID_STEP
-        cells.append((x, grid_row_y(row)))
+        x = (col - (in_row - 1) / 2) * step
+        cells.append((x, grid_row_y(row, size, step)))
     return cells
 
 
@@ -184,8 +187,15 @@ def kills_page(items):
 
 
 def videos_page(items):
-    cells = grid(len(items), 2)
-    tiles = [weapon_tile(w, "videos", cells[i], tile_type="ShopElementVideos") for i, w in enumerate(items)]
+    """The weapons in rows of two, their tiles large enough that two rows and two columns span
+    what three do on the kills page, so that this page too reaches down to the page dots."""
+    columns = 2
+    gap = GRID_STEP - TILE_SIZE
+    size = (GRID_STEP * 2 + TILE_SIZE - gap * (columns - 1)) // columns
+    cells = grid(len(items), columns, size, size + gap)
+    tiles = [weapon_tile(w, "videos", cells[i], size=size, tile_type="ShopElementVideos",
+                         scale=size / TILE_SIZE, name_size=34)
+             for i, w in enumerate(items)]
     return page(2, "VideosPage", "ShopPageVideos", "videos", VIOLET, "shop.videos", "shop.videos_hint", "video",
                 tiles)
 
