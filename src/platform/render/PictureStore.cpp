@@ -35,12 +35,15 @@ void PictureStore::Preload(const std::vector<std::string>& paths) {
   }
   _stopping = false;
   if (!_queue.empty() && !_worker) {
-    _worker = SDL_CreateThread(
+    // With the stack size given: SDL_CreateThread would read it from SDL's hints, which are not
+    // safe to read while another thread sets them, and Preload runs on the content check's
+    // worker while the frame loop's thread opens the window (and sets hints).
+    _worker = SDL_CreateThreadWithStackSize(
         [](void* store) {
           static_cast<PictureStore*>(store)->Work();
           return 0;
         },
-        "pictures", this);
+        "pictures", 0, this);
     if (!_worker) {
       // Without a thread every picture is decoded where it is taken, and nothing waits.
       SDL_Log("cannot start the picture decoder: %s", SDL_GetError());
