@@ -181,7 +181,6 @@ bool SoftwareDrawing::DrawTriangles(const std::vector<SDL_Vertex>& vertices, con
     if (index < 0 || index >= n) return false;  // SDL's to refuse
   // SDL takes two triangles in a row as a rectangle when their corners are an upright
   // rectangle's, all of one colour: any such pair, and SDL draws the whole lot.
-  const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
   struct Values {  // up to three distinct coordinates
     float seen[3];
     int count = 0;
@@ -197,7 +196,7 @@ bool SoftwareDrawing::DrawTriangles(const std::vector<SDL_Vertex>& vertices, con
     Values xs, ys;
     for (size_t k = i - 3; k < i + 3; ++k) {
       const SDL_Vertex& v = vertices[indices[k]];
-      uniform = uniform && same(v.color, colour);
+      uniform = uniform && SameColour(v.color, colour);
       xs.Add(v.position.x);
       ys.Add(v.position.y);
     }

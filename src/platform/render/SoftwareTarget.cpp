@@ -246,8 +246,7 @@ std::optional<TargetDraw> SoftwareTarget::PlanTriangle(const SDL_FPoint corners[
     e.linear = e.linear && fits;
   }
   e.area = std::abs(static_cast<Sint64>(area));
-  const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-  e.uniform = same(colours[0], colours[1]) && same(colours[1], colours[2]);
+  e.uniform = SameColour(colours[0], colours[1]) && SameColour(colours[1], colours[2]);
   return draw;
 }
 
@@ -291,10 +290,6 @@ void SoftwareTarget::Play(const TargetDraw& draw, int top, int bottom) const {
     sampler.Run(Row(y) + r.x + first, samples.data(), last - first + 1, u, v, draw.tint, plain);
   }
 }
-
-}  // namespace platform
-
-namespace platform {
 
 void SoftwareTarget::PlayTriangle(const TargetDraw& draw, int top, int bottom) const {
   using namespace sdl_geometry;

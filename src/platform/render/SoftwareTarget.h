@@ -9,6 +9,10 @@
 
 namespace platform {
 
+inline bool SameColour(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 // Where and how a picture lands: an upright box of output pixels, turned `angleDegrees`
 // clockwise about `centre` (relative to the box), mirrored inside the box. SDL_RenderCopyEx's
 // conventions.
